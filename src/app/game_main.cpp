@@ -1,0 +1,102 @@
+// kestrel: the game. Options, settings, the choice of backend; nothing else.
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+
+#include "app/game_options.h"
+#include "app/state_dump.h"
+#include "platform/game_files.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/sdl/sdl_backend.h"
+#include "shell/display.h"
+#include "shell/fatal_error.h"
+#include "shell/shell.h"
+
+using namespace kestrel;
+
+namespace {
+
+std::string mediaRootOf(const std::filesystem::path& media) {
+  std::string root = media.string();
+  if (!root.empty() && root.back() != '/') root += '/';
+  return root;
+}
+
+// Runs the game; a fatal error ends it with exit code 1 after its message.
+ShellExit runGuarded(uint32_t seed) {
+  try {
+    return RunGame(seed);
+  } catch (const FatalErrorExit&) {
+    return {1, "fatal"};
+  }
+}
+
+int runHeadless(const GameOptions& o, uint32_t seed) {
+  HeadlessOptions h;
+  h.layout = o.layout;
+  h.tickMs = o.tickMs;
+  h.frames = o.frames;
+  h.shotDir = o.shotDir;
+  if (!o.input.empty()) {
+    std::ifstream in(o.input);
+    if (!in) {
+      std::fprintf(stderr, "kestrel: cannot read the input script %s\n", o.input.c_str());
+      return 2;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    auto script = parseInputScript(text.str(), error);
+    if (!script) {
+      std::fprintf(stderr, "kestrel: %s: %s\n", o.input.c_str(), error.c_str());
+      return 2;
+    }
+    h.script = std::move(*script);
+  }
+  HeadlessBackend backend(h);
+  platform = backend.platform();
+  ShellExit result = runGuarded(seed);
+  std::string error;
+  if (!backend.finish(error)) std::fprintf(stderr, "kestrel: %s\n", error.c_str());
+  if (result.reason == "close" && !backend.endReason().empty()) result.reason = backend.endReason();
+  if (result.reason == "close") result.reason = "exit";
+  if (!o.dump.empty() && !writeStateDump(o.dump, {result.reason, result.code, backend.frame()}, error)) {
+    std::fprintf(stderr, "kestrel: %s\n", error.c_str());
+    return 2;
+  }
+  return result.code;
+}
+
+int runWindowed(const GameOptions& o, uint32_t seed) {
+  SdlOptions s;
+  s.fullscreen = o.fullscreen;
+  s.scale = o.scale;
+  s.integerScale = o.integerScale;
+  s.vsync = o.vsync;
+  s.mouseSpeed = o.mouseSpeed;
+  s.layout = o.layout;
+  s.recordFile = o.record;
+  SdlBackend backend(s);
+  platform = backend.platform();
+  return runGuarded(seed).code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  GameOptions o;
+  std::string error;
+  if (!parseGameOptions(argc, argv, o, error)) {
+    std::fprintf(stderr, "kestrel: %s\n%s", error.c_str(), gameUsage());
+    return 2;
+  }
+  if (o.help) {
+    std::fputs(gameUsage(), stdout);
+    return 0;
+  }
+  gameFiles.setRoot(o.data);
+  display.mediaRoot = mediaRootOf(o.media);
+  const uint32_t seed = o.seed ? *o.seed : static_cast<uint32_t>(std::time(nullptr));
+  return o.headless ? runHeadless(o, seed) : runWindowed(o, seed);
+}

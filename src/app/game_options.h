@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/pixel_format.h"
+
+namespace kestrel {
+
+// Everything `kestrel` can be told, from the settings file and then the
+// command line.
+struct GameOptions {
+  bool help = false;
+  bool headless = false;
+  std::filesystem::path data;   // the game folder (pictures, fonts, maps, scripts, sound.dll)
+  std::filesystem::path media;  // the disc's root: opening.avi and music/
+  std::filesystem::path saves;
+  bool fullscreen = false;
+  int scale = 2;
+  bool integerScale = false;
+  bool vsync = true;
+  double mouseSpeed = 1.0;
+  Layout layout = Layout::Rgb565;
+  std::optional<uint32_t> seed;
+  std::filesystem::path record;
+  // headless runs
+  int frames = -1;
+  uint32_t tickMs = 16;
+  std::filesystem::path input;
+  std::filesystem::path shotDir = ".";
+  std::filesystem::path dump;
+};
+
+// Fills `options` from the settings file and then argv. On a bad option or
+// value returns false with `error` set.
+bool parseGameOptions(int argc, char** argv, GameOptions& options, std::string& error);
+const char* gameUsage();
+
+}  // namespace kestrel

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kestrel {
+
+// Our own settings (not the game's): commented "key = value" lines in
+// $XDG_CONFIG_HOME/kestrel/kestrel.cfg; every key can also be given on the
+// command line as --key VALUE (or --key for a switch).
+using SettingMap = std::map<std::string, std::string>;
+
+std::filesystem::path defaultSettingsFile();
+std::filesystem::path defaultSavesFolder();
+// Reads a settings file; a missing file is no settings. Malformed lines are
+// reported in `errors` and skipped.
+SettingMap readSettingsFile(const std::filesystem::path& file, std::vector<std::string>& errors);
+
+}  // namespace kestrel

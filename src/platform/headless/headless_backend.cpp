@@ -1,0 +1,135 @@
+#include "platform/headless/headless_backend.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+
+#include "platform/png_image.h"
+
+namespace kestrel {
+
+namespace {
+void printMessageBox(std::string_view text, std::string_view caption) {
+  std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(caption.size()), caption.data(),
+               static_cast<int>(text.size()), text.data());
+}
+}  // namespace
+
+HeadlessBackend::HeadlessBackend(HeadlessOptions options) : options_(std::move(options)) {
+  std::stable_sort(options_.script.begin(), options_.script.end(),
+                   [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
+  // The window comes up in the foreground.
+  post({WindowMessage::Kind::Activate, true});
+}
+
+Platform HeadlessBackend::platform() {
+  Platform p;
+  p.video = this;
+  p.input = this;
+  p.clock = this;
+  p.window = this;
+  p.cdAudio = this;
+  p.messageBox = &printMessageBox;
+  return p;
+}
+
+bool HeadlessBackend::perform(DisplayStep step) { return options_.failDisplay != step; }
+
+bool HeadlessBackend::perform(InputStep step) { return options_.failInput != step; }
+
+void HeadlessBackend::present(const Surface& front) {
+  front_ = &front;
+  ++presented_;
+}
+
+bool HeadlessBackend::readKeyboard(uint8_t keys[256]) {
+  std::copy(keys_.begin(), keys_.end(), keys);
+  return true;
+}
+
+MouseRead HeadlessBackend::readMouse(MouseState& state) {
+  state = mouse_;
+  mouse_.dx = mouse_.dy = 0;
+  return MouseRead::Ok;
+}
+
+bool HeadlessBackend::peekMessage(WindowMessage& message) {
+  if (messages_.empty()) return false;
+  message = messages_.front();
+  messages_.pop_front();
+  return true;
+}
+
+void HeadlessBackend::waitMessage() {
+  // Nothing else can ever arrive in a headless run: waiting would be for ever.
+  if (messages_.empty()) {
+    if (endReason_.empty()) endReason_ = "idle";
+    post({WindowMessage::Kind::Close});
+  }
+}
+
+void HeadlessBackend::beginFrame() {
+  if (options_.frames >= 0 && frame_ >= options_.frames) {
+    if (endReason_.empty()) endReason_ = "frames";
+    post({WindowMessage::Kind::Close});
+    return;
+  }
+  ++frame_;
+  now_ += options_.tickMs;
+  takeShots(frame_ - 1);
+  while (next_ < options_.script.size() && options_.script[next_].frame <= frame_) {
+    apply(options_.script[next_++]);
+  }
+}
+
+void HeadlessBackend::framePresented(const Surface& front) { front_ = &front; }
+
+void HeadlessBackend::apply(const ScriptEvent& e) {
+  using K = ScriptEvent::Kind;
+  switch (e.kind) {
+    case K::Mouse:
+      mouse_.dx += e.dx;
+      mouse_.dy += e.dy;
+      pointerX_ = std::clamp(pointerX_ + e.dx, 0, options_.windowWidth - 1);
+      pointerY_ = std::clamp(pointerY_ + e.dy, 0, options_.windowHeight - 1);
+      post({WindowMessage::Kind::MouseMove, true, true, pointerX_, pointerY_});
+      break;
+    case K::Down:
+    case K::Up: {
+      const uint8_t v = e.kind == K::Down ? 0x80 : 0;
+      (e.left ? mouse_.left : mouse_.right) = v;
+      post({e.kind == K::Down ? WindowMessage::Kind::ButtonDown : WindowMessage::Kind::ButtonUp, true, e.left,
+            pointerX_, pointerY_});
+      break;
+    }
+    case K::Key: keys_[static_cast<size_t>(e.scanCode)] = e.pressed ? 0x80 : 0; break;
+    case K::Shot: pendingShots_.emplace_back(e.frame, e.name); break;
+    case K::Quit:
+      if (endReason_.empty()) endReason_ = "quit";
+      post({WindowMessage::Kind::Close});
+      break;
+  }
+}
+
+void HeadlessBackend::takeShots(int upToFrame) {
+  auto due = [&](const auto& s) { return s.first <= upToFrame; };
+  for (const auto& [frame, name] : pendingShots_) {
+    if (frame > upToFrame) continue;
+    std::string error;
+    if (!front_) {
+      shotErrors_.push_back(name + ": no frame was presented");
+    } else if (!writePng(options_.shotDir / name, *front_, error)) {
+      shotErrors_.push_back(error);
+    }
+  }
+  std::erase_if(pendingShots_, due);
+}
+
+bool HeadlessBackend::finish(std::string& error) {
+  takeShots(std::numeric_limits<int>::max());
+  if (shotErrors_.empty()) return true;
+  error = shotErrors_.front();
+  return false;
+}
+
+}  // namespace kestrel

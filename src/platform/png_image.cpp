@@ -1,0 +1,80 @@
+#include "platform/png_image.h"
+
+#include <png.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace kestrel {
+
+namespace {
+struct FileCloser {
+  void operator()(FILE* f) const { std::fclose(f); }
+};
+using File = std::unique_ptr<FILE, FileCloser>;
+}  // namespace
+
+RgbImage imageOf(const Surface& surface) {
+  RgbImage image{surface.width(), surface.height(), {}};
+  image.rgb.reserve(static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 3);
+  for (int y = 0; y < surface.height(); ++y) {
+    const uint16_t* row = surface.rowPtr(y);
+    for (int x = 0; x < surface.width(); ++x) {
+      const Rgb8 c = toRgb8(row[x], surface.layout());
+      image.rgb.insert(image.rgb.end(), {c.r, c.g, c.b});
+    }
+  }
+  return image;
+}
+
+bool writePng(const std::filesystem::path& file, const RgbImage& image, std::string& error) {
+  File f(std::fopen(file.c_str(), "wb"));
+  if (!f) {
+    error = "cannot write " + file.string();
+    return false;
+  }
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  if (!info) {
+    png_destroy_write_struct(&png, nullptr);
+    error = "out of memory";
+    return false;
+  }
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    error = "cannot write " + file.string();
+    return false;
+  }
+  png_init_io(png, f.get());
+  png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,
+               PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  for (int y = 0; y < image.height; ++y) png_write_row(png, image.pixel(0, y));
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
+
+bool writePng(const std::filesystem::path& file, const Surface& surface, std::string& error) {
+  return writePng(file, imageOf(surface), error);
+}
+
+std::optional<RgbImage> readPng(const std::filesystem::path& file, std::string& error) {
+  png_image img{};
+  img.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&img, file.c_str())) {
+    error = file.string() + ": " + img.message;
+    return std::nullopt;
+  }
+  img.format = PNG_FORMAT_RGB;
+  RgbImage out{static_cast<int>(img.width), static_cast<int>(img.height), {}};
+  out.rgb.resize(PNG_IMAGE_SIZE(img));
+  if (!png_image_finish_read(&img, nullptr, out.rgb.data(), 0, nullptr)) {
+    error = file.string() + ": " + img.message;
+    png_image_free(&img);
+    return std::nullopt;
+  }
+  return out;
+}
+
+}  // namespace kestrel

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+
+namespace kestrel {
+
+// DirectInput scan codes (the PC keyboard's set 1 codes; extended keys have
+// 0x80 added), the index of the game's 256-byte key state.
+namespace dik {
+inline constexpr uint8_t Escape = 0x01, D1 = 0x02, D0 = 0x0B, Minus = 0x0C, Equals = 0x0D, Back = 0x0E, Tab = 0x0F,
+                         Q = 0x10, W = 0x11, E = 0x12, R = 0x13, T = 0x14, Y = 0x15, U = 0x16, I = 0x17, O = 0x18,
+                         P = 0x19, LBracket = 0x1A, RBracket = 0x1B, Return = 0x1C, LControl = 0x1D, A = 0x1E,
+                         S = 0x1F, D = 0x20, F = 0x21, G = 0x22, H = 0x23, J = 0x24, K = 0x25, L = 0x26,
+                         Semicolon = 0x27, Apostrophe = 0x28, Grave = 0x29, LShift = 0x2A, Backslash = 0x2B, Z = 0x2C,
+                         X = 0x2D, C = 0x2E, V = 0x2F, B = 0x30, N = 0x31, M = 0x32, Comma = 0x33, Period = 0x34,
+                         Slash = 0x35, RShift = 0x36, Multiply = 0x37, LMenu = 0x38, Space = 0x39, Capital = 0x3A,
+                         F1 = 0x3B, F10 = 0x44, NumLock = 0x45, Scroll = 0x46, Numpad7 = 0x47, Numpad8 = 0x48,
+                         Numpad9 = 0x49, Subtract = 0x4A, Numpad4 = 0x4B, Numpad5 = 0x4C, Numpad6 = 0x4D, Add = 0x4E,
+                         Numpad1 = 0x4F, Numpad2 = 0x50, Numpad3 = 0x51, Numpad0 = 0x52, Decimal = 0x53, F11 = 0x57,
+                         F12 = 0x58, NumpadEnter = 0x9C, RControl = 0x9D, Divide = 0xB5, SysRq = 0xB7, RMenu = 0xB8,
+                         Pause = 0xC5, Home = 0xC7, Up = 0xC8, Prior = 0xC9, Left = 0xCB, Right = 0xCD, End = 0xCF,
+                         Down = 0xD0, Next = 0xD1, Insert = 0xD2, Delete = 0xD3, LWin = 0xDB, RWin = 0xDC, Apps = 0xDD;
+}  // namespace dik
+
+}  // namespace kestrel

@@ -1,0 +1,153 @@
+#include "platform/surface.h"
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+#include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace kestrel {
+
+namespace {
+
+// Rows are padded to 16 bytes, so a pitch is rarely width x 2: code that
+// forgets the pitch shows it at once.
+int strideFor(int width) { return ((width * 2 + 15) & ~15) / 2; }
+
+bool inside(const Rect& r, const Rect& bounds) {
+  return r.left >= bounds.left && r.top >= bounds.top && r.right <= bounds.right &&
+         r.bottom <= bounds.bottom && r.left <= r.right && r.top <= r.bottom;
+}
+
+Rect intersect(const Rect& a, const Rect& b) {
+  return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+          std::min(a.bottom, b.bottom)};
+}
+
+}  // namespace
+
+void copyRowKeyed(uint16_t* dst, const uint16_t* src, int count, uint16_t key) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i k = _mm_set1_epi16(static_cast<short>(key));
+  for (; i + 8 <= count; i += 8) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+    const __m128i transparent = _mm_cmpeq_epi16(s, k);
+    const __m128i out = _mm_or_si128(_mm_and_si128(transparent, d), _mm_andnot_si128(transparent, s));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), out);
+  }
+#endif
+  for (; i < count; ++i) {
+    if (src[i] != key) dst[i] = src[i];
+  }
+}
+
+Surface::Surface(int width, int height, Layout layout, MemoryKind memory)
+    : width_(width), height_(height), stride_(strideFor(width)), pitch_(stride_ * 2),
+      layout_(layout), memory_(memory) {
+  if (width <= 0 || height <= 0) throw std::invalid_argument("surface size must be positive");
+  pixels_.assign(static_cast<size_t>(stride_) * static_cast<size_t>(height), 0);
+}
+
+std::optional<LockedPixels> Surface::lock() {
+  if (lost_ || locked_) return std::nullopt;
+  locked_ = true;
+  return LockedPixels{pixels_.data(), pitch_};
+}
+
+void Surface::unlock() { locked_ = false; }
+
+BlitResult Surface::usable() const {
+  if (lost_) return BlitResult::SurfaceLost;
+  if (locked_) return BlitResult::Busy;
+  return BlitResult::Ok;
+}
+
+BlitResult Surface::bltFast(int x, int y, const Surface& src, const Rect* srcRect, bool useColorKey) {
+  if (auto r = usable(); r != BlitResult::Ok) return r;
+  if (auto r = src.usable(); r != BlitResult::Ok) return r;
+  const Rect s = srcRect ? *srcRect : src.bounds();
+  if (!inside(s, src.bounds())) return BlitResult::InvalidRect;
+  const Rect d{x, y, x + s.width(), y + s.height()};
+  if (!inside(d, bounds())) return BlitResult::InvalidRect;
+  if (s.empty()) return BlitResult::Ok;
+
+  const bool keyed = useColorKey && src.colorKey_.has_value();
+  const uint32_t key = keyed ? *src.colorKey_ : 0;
+  if (keyed && key > 0xFFFF) {
+    // A key no 16-bit pixel can equal: every pixel is drawn.
+    return bltFast(x, y, src, &s, false);
+  }
+
+  const int w = s.width();
+  // Within one surface the rows may overlap: walk them in the safe order.
+  const bool bottomUp = (&src == this) && d.top > s.top;
+  for (int i = 0; i < s.height(); ++i) {
+    const int row = bottomUp ? s.height() - 1 - i : i;
+    const uint16_t* from = src.rowPtr(s.top + row) + s.left;
+    uint16_t* to = rowPtr(d.top + row) + d.left;
+    if (keyed) {
+      copyRowKeyed(to, from, w, static_cast<uint16_t>(key));
+    } else {
+      std::memmove(to, from, static_cast<size_t>(w) * 2);
+    }
+  }
+  return BlitResult::Ok;
+}
+
+BlitResult Surface::blt(const Rect* dstRect, const Surface& src, const Rect* srcRect, bool useColorKey) {
+  if (auto r = usable(); r != BlitResult::Ok) return r;
+  if (auto r = src.usable(); r != BlitResult::Ok) return r;
+  const Rect s = srcRect ? *srcRect : src.bounds();
+  const Rect d = dstRect ? *dstRect : bounds();
+  if (!inside(s, src.bounds()) || s.empty() || d.empty()) return BlitResult::InvalidRect;
+  const Rect c = intersect(d, bounds());
+  if (c.empty()) return BlitResult::Ok;
+
+  const bool keyed = useColorKey && src.colorKey_.has_value() && *src.colorKey_ <= 0xFFFF;
+  const uint16_t key = keyed ? static_cast<uint16_t>(*src.colorKey_) : 0;
+  const int64_t sw = s.width(), sh = s.height(), dw = d.width(), dh = d.height();
+
+  // One row of source column indices, shared by every destination row.
+  std::vector<int> columns(static_cast<size_t>(c.width()));
+  for (int x = c.left; x < c.right; ++x) {
+    columns[static_cast<size_t>(x - c.left)] = s.left + static_cast<int>((x - d.left) * sw / dw);
+  }
+  // Stretching within one surface reads a copy of the source.
+  std::optional<Surface> copy;
+  const Surface* from = &src;
+  if (&src == this) {
+    copy.emplace(src);
+    from = &*copy;
+  }
+  for (int y = c.top; y < c.bottom; ++y) {
+    const uint16_t* srow = from->rowPtr(s.top + static_cast<int>((y - d.top) * sh / dh));
+    uint16_t* drow = rowPtr(y);
+    for (int x = c.left; x < c.right; ++x) {
+      const uint16_t p = srow[columns[static_cast<size_t>(x - c.left)]];
+      if (!keyed || p != key) drow[x] = p;
+    }
+  }
+  return BlitResult::Ok;
+}
+
+BlitResult Surface::fill(const Rect* dstRect, uint16_t color) {
+  if (auto r = usable(); r != BlitResult::Ok) return r;
+  const Rect c = intersect(dstRect ? *dstRect : bounds(), bounds());
+  if (c.empty()) return BlitResult::Ok;
+  for (int y = c.top; y < c.bottom; ++y) std::fill_n(rowPtr(y) + c.left, c.width(), color);
+  return BlitResult::Ok;
+}
+
+void Surface::swapPixels(Surface& other) {
+  if (other.width_ != width_ || other.height_ != height_ || other.layout_ != layout_) {
+    throw std::logic_error("flip between surfaces of different shape");
+  }
+  std::swap(pixels_, other.pixels_);
+}
+
+}  // namespace kestrel

@@ -1,0 +1,7 @@
+#include "rules/combat_hooks.h"
+
+namespace kestrel {
+
+CombatHooks combatHooks;
+
+}  // namespace kestrel

@@ -1,0 +1,7 @@
+#include "rules/random.h"
+
+namespace kestrel {
+
+RandomGenerator gameRandom;
+
+}  // namespace kestrel

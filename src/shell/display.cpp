@@ -1,0 +1,151 @@
+#include "shell/display.h"
+
+#include <array>
+
+#include "media/input.h"
+#include "media/music_player.h"
+#include "platform/platform.h"
+#include "shell/fatal_error.h"
+#include "shell/game_state.h"
+#include "shell/title_screen.h"
+
+namespace kestrel {
+
+Display display;
+
+void Display::reset() { *this = Display{}; }
+
+namespace {
+
+struct StepMessage {
+  DisplayStep step;
+  const char* text;
+  const char* caption;
+};
+
+// The start-up steps in their order, each with the message shown when it fails.
+constexpr std::array<StepMessage, 7> kDisplaySteps{{
+    {DisplayStep::CreateDevice, "DirectDraw 생성에 실패했습니다.", "DirectDraw Error"},
+    {DisplayStep::CheckVersion, "DirectX 6.0이상을 인스톨하세요.", "DirectX Version Error"},
+    {DisplayStep::TakeWindow, "윈도우 접근에 실패했습니다.", "Direct X Error"},
+    {DisplayStep::SetMode, "화면모드 설정에 실패했습니다.", "Screen Mode Error"},
+    {DisplayStep::CreatePrimary, "전면버퍼 생성에 실패했습니다.", "Surface Error"},
+    {DisplayStep::GetBackBuffer, "후면버퍼 생성에 실패했습니다.", "Surface Error"},
+    {DisplayStep::CreateWorkSurface, "system Buffer 생성에 실패했습니다.", "Surface Error"},
+}};
+
+// How often a fill of lost surfaces is restored and tried again before the
+// frame goes on without it.
+constexpr int kClearRetries = 3;
+
+bool performStep(DisplayStep step, int width, int height, int bits) {
+  switch (step) {
+    case DisplayStep::CreateDevice:
+      if (!platform.video->perform(step)) return false;
+      display.deviceCreated = true;
+      return true;
+    case DisplayStep::SetMode: return SetMode(width, height, bits);
+    case DisplayStep::CreatePrimary:
+      if (!platform.video->perform(step)) return false;
+      display.primary = std::make_unique<Surface>(width, height, display.layout);
+      return true;
+    case DisplayStep::GetBackBuffer:
+      if (!platform.video->perform(step)) return false;
+      display.backBuffer = std::make_unique<Surface>(width, height, display.layout);
+      return true;
+    case DisplayStep::CreateWorkSurface:
+      if (!platform.video->perform(step)) return false;
+      display.workSurface = std::make_unique<Surface>(640, 480, display.layout);
+      return true;
+    default: return platform.video->perform(step);
+  }
+}
+
+}  // namespace
+
+bool StartDisplay(int width, int height, int bits) {
+  display.primary.reset();
+  display.backBuffer.reset();
+  display.deviceCreated = false;
+  for (const auto& s : kDisplaySteps) {
+    if (!performStep(s.step, width, height, bits)) {
+      messageBox(s.text, s.caption);
+      ReleaseDisplay();
+      return false;
+    }
+  }
+  display.drawTarget = display.backBuffer.get();
+  StartMedia();
+  game.lastTickMs = platform.clock->ticks();
+  try {
+    game.input = std::make_unique<Input>();
+  } catch (const std::bad_alloc&) {
+    FatalError({"new DIKeyboard and DIKMouse Faild", "KeyInit Failed"});
+  }
+  game.state = 1;
+  return true;
+}
+
+bool SetMode(int width, int height, int bits) {
+  if (!platform.video->perform(DisplayStep::SetMode)) return false;
+  display.width = width;
+  display.height = height;
+  display.bytesPerPixel = bits / 8;
+  display.layout = platform.video->layout();
+  return true;
+}
+
+void ReleaseDisplay() {
+  display.primary.reset();
+  if (display.deviceCreated) platform.video->release();
+  display.backBuffer.reset();
+  display.deviceCreated = false;
+}
+
+void StartMedia() {
+  game.music = std::make_unique<MusicPlayer>();
+  display.screenRect = {0, 0, 640, 480};
+  game.title = std::make_unique<TitleScreen>();
+  game.musicElapsedMs = 0;
+  game.musicTrack = 0;
+}
+
+void RestoreAllSurfaces() {
+  for (Surface* s : {display.primary.get(), display.backBuffer.get(), display.workSurface.get()}) {
+    if (s) s->restore();
+  }
+}
+
+void ClearBackBuffer() {
+  if (!display.backBuffer) return;
+  for (int attempt = 0; attempt <= kClearRetries; ++attempt) {
+    const BlitResult r = display.backBuffer->fill(nullptr, 0);
+    if (r == BlitResult::Ok) return;
+    RestoreAllSurfaces();
+  }
+}
+
+void FlipFrame() {
+  if (!display.primary || !display.backBuffer) return;
+  if (platform.video->takeSurfacesLost()) {
+    for (Surface* s : {display.primary.get(), display.backBuffer.get(), display.workSurface.get()}) {
+      if (s) s->markLost();
+    }
+  }
+  if (display.primary->lost() || display.backBuffer->lost()) {
+    RestoreAllSurfaces();
+    return;
+  }
+  display.primary->swapPixels(*display.backBuffer);
+  platform.video->present(*display.primary);
+  platform.window->framePresented(*display.primary);
+}
+
+void PresentFrame() {
+  if (display.drawTarget && display.drawTarget == display.workSurface.get() && display.backBuffer) {
+    display.backBuffer->bltFast(0, 0, *display.workSurface, &display.screenRect, false);
+  }
+  FlipFrame();
+}
+
+}  // namespace kestrel

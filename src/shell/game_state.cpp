@@ -1,0 +1,33 @@
+#include "shell/game_state.h"
+
+#include "media/input.h"
+#include "media/music_player.h"
+#include "media/sound_bank.h"
+#include "shell/title_screen.h"
+
+namespace kestrel {
+
+GameState game;
+
+GameState::GameState() = default;
+GameState::~GameState() = default;
+
+void GameState::reset() {
+  title.reset();
+  input.reset();
+  sounds.reset();
+  music.reset();
+  state = stage = nextStage = stageOverride = 0;
+  lateStory = false;
+  stagesEntered = 0;
+  loadSlot = 0;
+  active = cursorShown = false;
+  lastTickMs = 0;
+  frameDeltaMs = musicTrack = musicElapsedMs = 0;
+  treasures.fill(0);
+  closeRequested = false;
+}
+
+bool isLateStory(int32_t stage) { return (stage >= 32 && stage <= 55) || stage >= 67; }
+
+}  // namespace kestrel

@@ -1,0 +1,215 @@
+#include "shell/shell.h"
+
+#include "media/input.h"
+#include "media/music_player.h"
+#include "media/sound_bank.h"
+#include "platform/platform.h"
+#include "rules/random.h"
+#include "rules/stage_table.h"
+#include "rules/stage_treasures.h"
+#include "shell/display.h"
+#include "shell/game_state.h"
+#include "shell/music.h"
+#include "shell/state_trail.h"
+#include "shell/title_screen.h"
+
+namespace kestrel {
+
+namespace {
+
+// The window procedure's share of the work. Returns true when the window
+// was destroyed (the quit message is posted).
+bool windowProc(const WindowMessage& m) {
+  switch (m.kind) {
+    case WindowMessage::Kind::Activate:
+      game.active = m.active;
+      game.cursorShown = !m.active;
+      platform.window->showCursor(game.cursorShown);
+      return false;
+    case WindowMessage::Kind::Close:
+      // Closing destroys the window.
+      StopMusic();
+      game.musicTrack = 0;
+      game.music.reset();
+      return true;
+    default: return false;
+  }
+}
+
+// State 1: the opening movie. Until the movie player exists the state goes
+// straight on to the title.
+void stepOpening() {
+  game.state = kStateTitle;
+  // A blocking movie would leave its whole length in the next frame's time.
+  game.lastTickMs = platform.clock->ticks();
+  StartMusic(2);
+}
+
+void stepTitle() {
+  ClearBackBuffer();
+  if (game.title) game.title->Frame();
+  PresentFrame();
+}
+
+void stepPrepareStage() {
+  game.title.reset();
+  if (game.stage == 58 || game.stage == 90) {
+    StartMusic(4);
+    ClearBackBuffer();
+    game.state = kStateEnding;
+    return;
+  }
+  if (game.stageOverride != 0) game.stage = game.stageOverride;
+  game.nextStage = NextStageAfter(game.stage);
+  game.stagesEntered += 1;
+  game.lateStory = isLateStory(game.stage);
+  // The camp of the stage comes with the campaign; until then no stage has
+  // one and the world map follows at once.
+  game.state = kStateLeaveCamp;
+}
+
+void stepResumeSave() {
+  StopMusic();
+  game.nextStage = NextStageAfter(game.stage);
+  game.stageOverride = 0;
+  game.lateStory = isLateStory(game.stage);
+  game.state = kStateStageRun;
+}
+
+void stepWorldMap() {
+  ClearBackBuffer();
+  FlipFrame();
+}
+
+void stepStageRun() {
+  // The stage script draws and presents the battle scene; until it exists
+  // the frame is black.
+  ClearBackBuffer();
+  PresentFrame();
+}
+
+void stepStartStage() {
+  game.stageOverride = 0;
+  if (const auto* t = stageTreasures(game.stage)) {
+    game.treasures = *t;
+  } else {
+    game.treasures.fill(0);
+  }
+  game.state = kStateStageRun;
+}
+
+void stepReturnToTitle() {
+  ClearBackBuffer();
+  FlipFrame();
+  game.title = std::make_unique<TitleScreen>();
+  StopMusic();
+  StartMusic(2);
+  game.state = kStateTitle;
+  game.stage = 1;
+}
+
+void stepCamp() { PresentFrame(); }
+
+void stepLeaveCamp() {
+  // The world map comes with the campaign; until then the stage starts at once.
+  game.state = kStateStartStage;
+}
+
+void stepEnding() {
+  // The ending hands over to the title when it finishes; until it exists it
+  // finishes at once.
+  StopMusic();
+  game.title = std::make_unique<TitleScreen>();
+  StartMusic(2);
+  game.state = kStateTitle;
+}
+
+void runState() {
+  switch (game.state) {
+    case kStateOpening: stepOpening(); break;
+    case kStateTitle: stepTitle(); break;
+    case kStatePrepareStage: stepPrepareStage(); break;
+    case kStateResumeSave: stepResumeSave(); break;
+    case kStateWorldMap: stepWorldMap(); break;
+    case kStateStageRun: stepStageRun(); break;
+    case kStateStartStage: stepStartStage(); break;
+    case kStateReturnToTitle: stepReturnToTitle(); break;
+    case kStateCamp: stepCamp(); break;
+    case kStateLeaveCamp: stepLeaveCamp(); break;
+    case kStateEnding: stepEnding(); break;
+    default: break;
+  }
+}
+
+bool altTabHeld() {
+  return game.input && game.input->IsKeyDown(kScanLeftAlt) && game.input->IsKeyDown(kScanTab);
+}
+
+// Runs frames back to back; returns to the message pump when a message
+// waits, when the game asked to close, or when left Alt and Tab are held
+// during a stage.
+void RunFrames() {
+  for (;;) {
+    platform.window->beginFrame();
+    WindowMessage m;
+    if (platform.window->peekMessage(m)) {
+      // Put it back in front for the pump by handling it there.
+      if (windowProc(m)) {
+        game.closeRequested = true;
+      }
+      return;
+    }
+    RunOneFrame();
+    if (game.closeRequested) return;
+    if (game.state == kStateStageRun && altTabHeld()) return;
+  }
+}
+
+}  // namespace
+
+int32_t NextStageAfter(int32_t stage) {
+  int32_t n = stage + 1;
+  if (!isStageNumber(n)) ++n;
+  if (!isStageNumber(n)) ++n;
+  return n;
+}
+
+void RunOneFrame() {
+  if (game.input) game.input->Update();
+  const uint32_t t = platform.clock->ticks();
+  game.frameDeltaMs = static_cast<int32_t>(t - game.lastTickMs);
+  game.lastTickMs = t;
+  RepeatMusic(game.frameDeltaMs);
+  if (platform.cdAudio) platform.cdAudio->poll();
+  noteState(game.state);
+  runState();
+}
+
+ShellExit RunGame(uint32_t seed) {
+  if (!StartDisplay(640, 480, 16)) return {1, "startup"};
+  seedRandom(seed);
+  for (;;) {
+    WindowMessage m;
+    while (platform.window->peekMessage(m)) {
+      if (windowProc(m)) game.closeRequested = true;
+    }
+    if (game.closeRequested) break;
+    if (game.active) {
+      RunFrames();
+    } else {
+      platform.window->waitMessage();
+    }
+    if (game.closeRequested) break;
+  }
+  // The window is destroyed: music and media go, then the display.
+  StopMusic();
+  game.musicTrack = 0;
+  game.title.reset();
+  game.sounds.reset();
+  game.input.reset();
+  game.music.reset();
+  ReleaseDisplay();
+  return {0, "close"};
+}
+
+}  // namespace kestrel

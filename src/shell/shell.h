@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace kestrel {
+
+// Why the game ended, for the headless dump.
+struct ShellExit {
+  int code = 0;
+  std::string reason;  // "exit", "close", "fatal", "startup", or the backend's
+};
+
+// The program's run from window to teardown: display start-up, the seed,
+// the message pump with the frame loop, and the window's destruction.
+// Returns the exit code. A fatal error propagates as FatalErrorExit.
+ShellExit RunGame(uint32_t seed);
+
+// One pass of the frame loop; exposed for tests that step the shell.
+void RunOneFrame();
+
+// The stage after `stage`: the next number, skipping at most two numbers the
+// stage table marks as no stage.
+int32_t NextStageAfter(int32_t stage);
+
+}  // namespace kestrel

@@ -1,0 +1,123 @@
+#include "shell/title_screen.h"
+
+#include <algorithm>
+
+#include "media/input.h"
+#include "media/music_player.h"
+#include "media/sound_bank.h"
+#include "rules/party.h"
+#include "shell/display.h"
+#include "shell/fatal_error.h"
+#include "shell/game_state.h"
+#include "shell/music.h"
+
+namespace kestrel {
+
+int menuHover = 0;
+
+namespace {
+constexpr int kMenuLeft = 68;
+constexpr int kMenuTop = 255;
+constexpr int kEntryWidth = 157;
+constexpr int kEntryHeight = 30;
+constexpr int kEntryPitch = 40;
+constexpr int kCursorWidth = 32;
+constexpr int kCursorHeight = 30;
+constexpr int kSoundChoose = 37;
+constexpr int kSoundHover = 38;
+}  // namespace
+
+int titleEntryAt(int x, int y) {
+  const int dx = x - kMenuLeft;
+  const int dy = y - kMenuTop;
+  if (dx < 0 || dx > 157 || dy < 0 || dy > 159 || dy % kEntryPitch > 30) return kTitleNone;
+  return dy / kEntryPitch + 1;
+}
+
+bool titleHoverSound(int entry, int& hover) {
+  if (entry == kTitleNone) {
+    hover = 0;
+    return false;
+  }
+  if (hover != 0) return false;
+  hover = 1;
+  return true;
+}
+
+void StartNewGame() {
+  newGameParty();
+  game.stage = 1;
+  game.state = kStatePrepareStage;
+  game.stagesEntered = 0;
+  party.partyGold = 0;
+}
+
+TitleScreen::TitleScreen()
+    : titlePicture(std::make_unique<Sprite>(".\\menu\\sa.pxr", 0, 0, 0, 0, 0, 0)),
+      menuPicture(std::make_unique<Sprite>(".\\menu\\sa_revert.pxr", 0, 0, 0, 0, 0, 1)) {
+  if (!titlePicture->sp_surface) FatalError("sa Surface creat faild");
+  if (!menuPicture->sp_surface) FatalError("sa_revert Surface creat faild");
+}
+
+void TitleScreen::moveCursor() {
+  if (!game.input) return;
+  cursorX = std::clamp(cursorX + 2 * game.input->mouseDX, 0, 610);
+  cursorY = std::clamp(cursorY + 2 * game.input->mouseDY, 0, 450);
+}
+
+void TitleScreen::Frame() {
+  moveCursor();
+  const int entry = titleEntryAt(cursorX, cursorY);
+  display.drawTarget->bltFast(0, 0, *titlePicture->sp_surface, nullptr, false);
+
+  if (loadOpen) {
+    // The save screen's load view runs over the title; until it exists the
+    // view closes at once, as it does when the save screen's mode is 0.
+    loadOpen = 0;
+    drawCursor();
+    return;
+  }
+  if (game.input && game.input->leftClicked() && entry != kTitleNone) choose(entry);
+  if (titleHoverSound(entry, menuHover)) PlayEffect(kSoundHover);
+  if (entry != kTitleNone) drawHighlight(entry);
+  drawCursor();
+}
+
+void TitleScreen::choose(int entry) {
+  switch (entry) {
+    case kTitleNewGame:
+      StartNewGame();
+      PlayEffect(kSoundChoose);
+      break;
+    case kTitleLoadGame:
+      loadOpen = 1;
+      PlayEffect(kSoundChoose);
+      break;
+    case kTitleReplayOpening:
+      // Replays the opening movie once the movie player exists.
+      break;
+    case kTitleExit:
+      StopMusic();
+      game.musicTrack = 0;
+      // The bank and the input go now; the frame loop ends after this frame,
+      // so nothing runs through them again.
+      game.sounds.reset();
+      game.input.reset();
+      game.closeRequested = true;
+      break;
+  }
+}
+
+void TitleScreen::drawHighlight(int entry) {
+  const Rect r{0, kEntryHeight * entry, kEntryWidth, kEntryHeight * entry + kEntryHeight};
+  display.drawTarget->bltFast(kMenuLeft, kMenuTop + kEntryPitch * (entry - 1), *menuPicture->sp_surface, &r, false);
+}
+
+void TitleScreen::drawCursor() {
+  const int w = cursorX + kCursorWidth > 640 ? 640 - cursorX : kCursorWidth;
+  const int h = cursorY + kCursorHeight > 480 ? 480 - cursorY : kCursorHeight;
+  const Rect r{0, 0, w, h};
+  display.drawTarget->bltFast(cursorX, cursorY, *menuPicture->sp_surface, &r, true);
+}
+
+}  // namespace kestrel

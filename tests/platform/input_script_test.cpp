@@ -1,0 +1,33 @@
+#include "platform/input_script.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrel {
+namespace {
+
+TEST(InputScript, ParsesEveryEventAndFormatsItBack) {
+  std::string error;
+  auto events = parseInputScript(
+      "# a comment\n10 mouse 5 -3\n11 down left\n12 up right\n\n12 key 0x39 down\n40 shot title.png\n99 quit\n", error);
+  ASSERT_TRUE(events) << error;
+  ASSERT_EQ(events->size(), 6u);
+  EXPECT_EQ((*events)[0].dx, 5);
+  EXPECT_EQ((*events)[0].dy, -3);
+  EXPECT_EQ((*events)[3].scanCode, 0x39);
+  EXPECT_TRUE((*events)[3].pressed);
+  EXPECT_EQ((*events)[4].name, "title.png");
+  const char* lines[] = {"10 mouse 5 -3", "11 down left", "12 up right", "12 key 0x39 down", "40 shot title.png", "99 quit"};
+  for (size_t i = 0; i < events->size(); ++i) EXPECT_EQ(formatScriptEvent((*events)[i]), lines[i]);
+}
+
+TEST(InputScript, ReportsTheBadLine) {
+  const char* bad[] = {"x mouse 1 1", "1 mouse 1", "1 down middle", "1 key 300 down", "1 shot ../up.png", "1 jump"};
+  for (const char* text : bad) {
+    std::string error;
+    EXPECT_FALSE(parseInputScript(std::string("1 quit\n") + text, error)) << text;
+    EXPECT_EQ(error.rfind("line 2:", 0), 0u) << error;
+  }
+}
+
+}  // namespace
+}  // namespace kestrel

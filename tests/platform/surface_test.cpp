@@ -1,0 +1,145 @@
+#include "platform/surface.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrel {
+namespace {
+
+Surface filled(int w, int h, uint16_t base) {
+  Surface s(w, h, Layout::Rgb565);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) s.set(x, y, static_cast<uint16_t>(base + y * w + x));
+  return s;
+}
+
+TEST(Surface, PitchIsPaddedAndLockGivesIt) {
+  Surface s(157, 3, Layout::Rgb555);
+  EXPECT_EQ(s.pitch(), 320);
+  auto locked = s.lock();
+  ASSERT_TRUE(locked);
+  EXPECT_EQ(locked->pitch, 320);
+  EXPECT_FALSE(s.lock()) << "a locked surface cannot be locked again";
+  EXPECT_EQ(s.fill(nullptr, 1), BlitResult::Busy);
+  s.unlock();
+  EXPECT_EQ(s.fill(nullptr, 1), BlitResult::Ok);
+}
+
+TEST(Surface, PixelFormatsOfTheThreeLayouts) {
+  EXPECT_EQ(formatOf(Layout::Rgb565).redMask, 0xF800u);
+  EXPECT_EQ(formatOf(Layout::Rgb555).redMask, 0x7C00u);
+  EXPECT_EQ(formatOf(Layout::Bgr565).redMask, 0x001Fu);
+  EXPECT_EQ(formatOf(Layout::Bgr565).blueMask, 0xF800u);
+}
+
+struct Refusal {
+  const char* what;
+  int x, y;
+  Rect src;
+};
+
+TEST(Surface, BltFastRefusesRectanglesOutsideAndDrawsNothing) {
+  const Refusal cases[] = {
+      {"dest past the right edge", 631, 0, {0, 0, 10, 10}},
+      {"dest past the bottom", 0, 471, {0, 0, 10, 10}},
+      {"dest left of the target", -1, 0, {0, 0, 10, 10}},
+      {"dest above the target", 0, -1, {0, 0, 10, 10}},
+      {"source past the source's right", 0, 0, {15, 0, 25, 10}},
+      {"source past the source's bottom", 0, 0, {0, 15, 10, 25}},
+      {"source with negative origin", 0, 0, {-1, 0, 9, 10}},
+  };
+  const Surface src = filled(20, 20, 1);
+  for (const auto& c : cases) {
+    Surface target(640, 480, Layout::Rgb565);
+    EXPECT_EQ(target.bltFast(c.x, c.y, src, &c.src, false), BlitResult::InvalidRect) << c.what;
+    bool untouched = true;
+    for (int y = 0; y < 480 && untouched; ++y)
+      for (int x = 0; x < 640; ++x) untouched = untouched && target.at(x, y) == 0;
+    EXPECT_TRUE(untouched) << c.what;
+  }
+}
+
+TEST(Surface, BltFastCopiesExactlyToTheEdge) {
+  const Surface src = filled(20, 20, 1);
+  Surface target(640, 480, Layout::Rgb565);
+  const Rect r{5, 5, 15, 15};
+  ASSERT_EQ(target.bltFast(630, 470, src, &r, false), BlitResult::Ok);
+  EXPECT_EQ(target.at(630, 470), src.at(5, 5));
+  EXPECT_EQ(target.at(639, 479), src.at(14, 14));
+  EXPECT_EQ(target.at(629, 470), 0);
+}
+
+TEST(Surface, ColourKeyLeavesKeyedPixelsOut) {
+  Surface src(9, 2, Layout::Rgb565);  // wider than one SSE step, with a tail
+  for (int x = 0; x < 9; ++x) {
+    src.set(x, 0, x % 2 ? 0x1234 : 0x0000);
+    src.set(x, 1, 0x0000);
+  }
+  src.setColorKey(0);
+  Surface target(16, 2, Layout::Rgb565);
+  target.fill(nullptr, 0x7777);
+  ASSERT_EQ(target.bltFast(1, 0, src, nullptr, true), BlitResult::Ok);
+  for (int x = 0; x < 9; ++x) {
+    EXPECT_EQ(target.at(1 + x, 0), x % 2 ? 0x1234 : 0x7777) << x;
+    EXPECT_EQ(target.at(1 + x, 1), 0x7777) << x;
+  }
+  // Without the flag the key is ignored.
+  ASSERT_EQ(target.bltFast(1, 0, src, nullptr, false), BlitResult::Ok);
+  EXPECT_EQ(target.at(1, 0), 0);
+  // A key no 16-bit pixel equals keys nothing out.
+  src.setColorKey(0xFFFFFFFF);
+  target.fill(nullptr, 0x7777);
+  ASSERT_EQ(target.bltFast(0, 0, src, nullptr, true), BlitResult::Ok);
+  EXPECT_EQ(target.at(0, 0), 0);
+}
+
+TEST(Surface, BltStretchesAndClipsWithProportionalSource) {
+  Surface src(4, 2, Layout::Rgb565);
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 4; ++x) src.set(x, y, static_cast<uint16_t>(10 * y + x + 1));
+  Surface target(8, 8, Layout::Rgb565);
+  // Doubled onto (-2, 0)..(6, 4): the first two columns fall off the left edge,
+  // so the copy starts at source column 1.
+  const Rect d{-2, 0, 6, 4};
+  ASSERT_EQ(target.blt(&d, src, nullptr, false), BlitResult::Ok);
+  EXPECT_EQ(target.at(0, 0), 2);
+  EXPECT_EQ(target.at(1, 0), 2);
+  EXPECT_EQ(target.at(2, 0), 3);
+  EXPECT_EQ(target.at(5, 3), 14);
+  EXPECT_EQ(target.at(6, 0), 0) << "nothing right of the destination";
+  // Entirely outside: nothing drawn, no error.
+  const Rect away{20, 20, 30, 30};
+  EXPECT_EQ(target.blt(&away, src, nullptr, false), BlitResult::Ok);
+  // A source outside its surface is refused.
+  const Rect bad{0, 0, 5, 2};
+  EXPECT_EQ(target.blt(&d, src, &bad, false), BlitResult::InvalidRect);
+}
+
+TEST(Surface, BltColourKeyedAndFillClipped) {
+  Surface src(2, 1, Layout::Rgb555);
+  src.set(0, 0, 5);
+  src.set(1, 0, 9);
+  src.setColorKey(9);
+  Surface target(4, 1, Layout::Rgb555);
+  target.fill(nullptr, 1);
+  ASSERT_EQ(target.blt(nullptr, src, nullptr, true), BlitResult::Ok);
+  EXPECT_EQ(target.at(0, 0), 5);
+  EXPECT_EQ(target.at(1, 0), 5);
+  EXPECT_EQ(target.at(2, 0), 1);
+  EXPECT_EQ(target.at(3, 0), 1);
+  const Rect part{3, -5, 10, 10};
+  ASSERT_EQ(target.fill(&part, 7), BlitResult::Ok);
+  EXPECT_EQ(target.at(2, 0), 1);
+  EXPECT_EQ(target.at(3, 0), 7);
+}
+
+TEST(Surface, LostSurfacesRefuseUntilRestored) {
+  Surface s(4, 4, Layout::Rgb565);
+  s.markLost();
+  EXPECT_EQ(s.fill(nullptr, 1), BlitResult::SurfaceLost);
+  EXPECT_FALSE(s.lock());
+  s.restore();
+  EXPECT_EQ(s.fill(nullptr, 1), BlitResult::Ok);
+}
+
+}  // namespace
+}  // namespace kestrel

@@ -32,6 +32,11 @@ ShellExit runGuarded(uint32_t seed) {
   }
 }
 
+// The state the headless dump shows: the game as it was when it ended.
+std::string finalState;
+
+void takeFinalState() { finalState = stateDumpJson(); }
+
 int runHeadless(const GameOptions& o, uint32_t seed) {
   HeadlessOptions h;
   h.layout = o.layout;
@@ -56,12 +61,14 @@ int runHeadless(const GameOptions& o, uint32_t seed) {
   }
   HeadlessBackend backend(h);
   platform = backend.platform();
+  beforeTeardown = &takeFinalState;
   ShellExit result = runGuarded(seed);
+  if (finalState.empty()) takeFinalState();
   std::string error;
   if (!backend.finish(error)) std::fprintf(stderr, "kestrel: %s\n", error.c_str());
   if (result.reason == "close" && !backend.endReason().empty()) result.reason = backend.endReason();
   if (result.reason == "close") result.reason = "exit";
-  if (!o.dump.empty() && !writeStateDump(o.dump, {result.reason, result.code, backend.frame()}, error)) {
+  if (!o.dump.empty() && !writeStateDump(o.dump, finalState, {result.reason, result.code, backend.frame()}, error)) {
     std::fprintf(stderr, "kestrel: %s\n", error.c_str());
     return 2;
   }
@@ -77,6 +84,7 @@ int runWindowed(const GameOptions& o, uint32_t seed) {
   s.mouseSpeed = o.mouseSpeed;
   s.layout = o.layout;
   s.recordFile = o.record;
+  s.frames = o.frames;
   SdlBackend backend(s);
   platform = backend.platform();
   return runGuarded(seed).code;

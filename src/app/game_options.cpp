@@ -88,7 +88,7 @@ const char* gameUsage() {
          "  --seed N           seed of the random generator (default: the time)\n"
          "  --record FILE      write the run's input as an input script\n"
          "  --headless         run without a window (tests and scripted runs)\n"
-         "  --frames N         headless: run N frames, then end\n"
+         "  --frames N         run N frames, then end\n"
          "  --tick MS          headless: milliseconds per frame on the virtual clock (default 16)\n"
          "  --input FILE       headless: input script, one 'FRAME EVENT ARGS' a line\n"
          "  --shot DIR         headless: folder for the script's 'shot' pictures (default .)\n"

@@ -20,9 +20,8 @@ std::string quoted(const std::string& s) {
 }
 }  // namespace
 
-std::string stateDumpJson(const DumpExtras& x) {
+std::string stateDumpJson() {
   std::ostringstream j;
-  j << "{\n";
   j << "  \"state\": " << game.state << ",\n";
   j << "  \"statesVisited\": [";
   for (size_t i = 0; i < stateTrail.size(); ++i) j << (i ? ", " : "") << stateTrail[i];
@@ -38,16 +37,23 @@ std::string stateDumpJson(const DumpExtras& x) {
   j << "  \"treasures\": [";
   for (size_t i = 0; i < game.treasures.size(); ++i) j << (i ? ", " : "") << game.treasures[i];
   j << "],\n";
-  j << "  \"frames\": " << x.frames << ",\n";
-  j << "  \"exitCode\": " << x.exitCode << ",\n";
-  j << "  \"exitReason\": " << quoted(x.exitReason) << "\n";
-  j << "}\n";
   return j.str();
 }
 
-bool writeStateDump(const std::filesystem::path& file, const DumpExtras& extras, std::string& error) {
+namespace {
+std::string endJson(const DumpExtras& x) {
+  std::ostringstream j;
+  j << "  \"frames\": " << x.frames << ",\n";
+  j << "  \"exitCode\": " << x.exitCode << ",\n";
+  j << "  \"exitReason\": " << quoted(x.exitReason) << "\n";
+  return j.str();
+}
+}  // namespace
+
+bool writeStateDump(const std::filesystem::path& file, const std::string& state, const DumpExtras& extras,
+                    std::string& error) {
   std::ofstream out(file);
-  out << stateDumpJson(extras);
+  out << "{\n" << state << endJson(extras) << "}\n";
   if (!out) {
     error = "cannot write " + file.string();
     return false;

@@ -11,8 +11,10 @@ struct DumpExtras {
   int frames = 0;
 };
 
-// The game's state at the end of a headless run, as JSON.
-std::string stateDumpJson(const DumpExtras& extras);
-bool writeStateDump(const std::filesystem::path& file, const DumpExtras& extras, std::string& error);
+// The game's state, as the body of a JSON object (without the braces).
+std::string stateDumpJson();
+// Writes the dump: the state taken when the game ended, then how it ended.
+bool writeStateDump(const std::filesystem::path& file, const std::string& state, const DumpExtras& extras,
+                    std::string& error);
 
 }  // namespace kestrel

@@ -1,18 +1,140 @@
 #include "media/sound_bank.h"
 
+#include <algorithm>
+#include <limits>
+#include <optional>
+#include <string>
+
+#include "media/resource_module.h"
+#include "media/riff_wave.h"
+#include "media/sound_names.h"
+#include "platform/game_files.h"
+#include "platform/platform.h"
+#include "shell/fatal_error.h"
 #include "shell/game_state.h"
 
 namespace kestrel {
 
-void SoundBank::play(int) {}
-void SoundBank::stop(int) {}
+bool soundEnabled = false;
 
-void PlayEffect(int number) {
-  if (game.sounds) game.sounds->play(number);
+namespace {
+
+// The wave's bytes: a resource of type "WAV" with the sound's name or, when
+// the module has none, a file of that name in the game folder.
+std::optional<std::vector<uint8_t>> findWave(const ResourceModule* module, std::string_view name) {
+  if (module) {
+    if (auto resource = module->find("WAV", name)) return std::vector<uint8_t>(resource->begin(), resource->end());
+  }
+  const auto file = gameFiles.resolve(".\\" + std::string(name));
+  if (!file) return std::nullopt;
+  return readWholeFile(*file);
 }
 
-void StopEffect(int number) {
-  if (game.sounds) game.sounds->stop(number);
+// A buffer of the sound's size and format holding its samples.
+std::unique_ptr<SoundBuffer> createFilled(SoundDevice& device, const SoundObject& sound) {
+  auto buffer = device.createBuffer(sound.format, static_cast<uint32_t>(sound.data.size()));
+  if (!buffer || !buffer->write(sound.data)) return nullptr;
+  return buffer;
 }
+
+std::unique_ptr<SoundObject> createSound(SoundDevice& device, const ResourceModule* module, const SoundName& entry) {
+  const auto bytes = findWave(module, entry.name);
+  if (!bytes) return nullptr;
+  const auto wave = parseRiffWave(*bytes);
+  if (!wave || wave->samples.size() > std::numeric_limits<uint32_t>::max()) return nullptr;
+  auto sound = std::make_unique<SoundObject>();
+  sound->bufferCount = std::max(entry.buffers, 1);
+  sound->format = wave->format;
+  sound->data.assign(wave->samples.begin(), wave->samples.end());
+  auto first = createFilled(device, *sound);
+  if (!first) return nullptr;
+  sound->buffers.push_back(std::move(first));
+  while (static_cast<int32_t>(sound->buffers.size()) < sound->bufferCount) {
+    auto copy = device.duplicate(*sound->buffers.front());
+    if (!copy) copy = createFilled(device, *sound);
+    if (!copy) return nullptr;  // the buffers made so far go with it
+    sound->buffers.push_back(std::move(copy));
+  }
+  return sound;
+}
+
+bool isPlaying(SoundBuffer& buffer) { return (buffer.status() & kSoundPlaying) != 0; }
+
+// The buffer used last when it is free; else, with more than one, the next
+// in turn, restarted from the beginning if it is still playing.
+SoundBuffer* chooseBuffer(SoundObject& sound) {
+  SoundBuffer* b = sound.buffers[static_cast<size_t>(sound.current)].get();
+  if (!isPlaying(*b)) return b;
+  if (sound.bufferCount == 1) return nullptr;
+  sound.current = (sound.current + 1) % sound.bufferCount;
+  b = sound.buffers[static_cast<size_t>(sound.current)].get();
+  if (isPlaying(*b)) {
+    b->stop();
+    b->setPosition(0);
+  }
+  return b;
+}
+
+// A buffer whose memory was lost gets it back with the samples in it.
+bool recoverLost(const SoundObject& sound, SoundBuffer& buffer) {
+  if ((buffer.status() & kSoundLost) == 0) return true;
+  return buffer.restore() && buffer.write(sound.data);
+}
+
+}  // namespace
+
+SoundBank::SoundBank(SoundDevice* device, const ResourceModule* module) {
+  if (!device || !device->open()) {
+    soundEnabled = false;
+    return;
+  }
+  device_ = device;
+  for (size_t i = 0; i < objects_.size(); ++i) objects_[i] = createSound(*device, module, kSoundNames[i]);
+  soundEnabled = true;
+}
+
+SoundBank::~SoundBank() {
+  for (auto& sound : objects_) sound.reset();
+  if (device_) device_->close();
+}
+
+const SoundObject* SoundBank::object(int number) const {
+  if (number < 1 || number > kSoundCount) return nullptr;
+  return objects_[static_cast<size_t>(number - 1)].get();
+}
+
+int SoundBank::play(int number) {
+  if (!soundEnabled || number < 1 || number > kSoundCount) return 0;
+  SoundObject* sound = objects_[static_cast<size_t>(number - 1)].get();
+  if (!sound) return 0;
+  SoundBuffer* buffer = chooseBuffer(*sound);
+  if (!buffer || !recoverLost(*sound, *buffer)) return 0;
+  return buffer->play(false) ? 1 : 0;
+}
+
+int SoundBank::stop(int number) {
+  if (!soundEnabled || !isStoppableSound(number)) return 0;
+  SoundObject* sound = objects_[static_cast<size_t>(number - 1)].get();
+  if (!sound) return 0;
+  for (auto& buffer : sound->buffers) {
+    buffer->stop();
+    buffer->setPosition(0);
+  }
+  return 1;
+}
+
+std::unique_ptr<SoundBank> LoadSoundBank() {
+  const auto file = gameFiles.resolve(".\\sound.dll");
+  if (!file) FatalError("sound.dll failed");
+  std::string error;
+  const auto module = ResourceModule::load(*file, error);
+  if (!module) FatalError("sound.dll failed: " + error);
+  // The module goes when this returns: the bank keeps copies of its sounds.
+  return std::make_unique<SoundBank>(platform.sound, &*module);
+}
+
+int PlayEffect(int number) { return game.sounds ? game.sounds->play(number) : 0; }
+
+int StopEffect(int number) { return game.sounds ? game.sounds->stop(number) : 0; }
 
 }  // namespace kestrel

@@ -28,7 +28,7 @@ inline constexpr std::size_t kUnitRecordSize = 408;
 inline constexpr std::size_t kEnemyRecordSize = 288;
 
 // The Unit record, in the order of its fields.
-inline constexpr std::array<FieldSlot, 49> UnitLayout = {{
+inline constexpr auto UnitLayout = std::to_array<FieldSlot>({
     {"next", 0, 4, 1},         {"prev", 4, 4, 1},          {"picture", 8, 4, 1},
     {"character", 12, 1, 1},   {"name", 16, 4, 1},         {"className", 20, 4, 1},
     {"race", 24, 4, 1},        {"description", 28, 4, 1},  {"x", 32, 8, 1},
@@ -44,10 +44,10 @@ inline constexpr std::array<FieldSlot, 49> UnitLayout = {{
     {"stateTime", 172, 4, 1},  {"statusEndTurn", 176, 4, 1}, {"stats", 180, 4, 41},
     {"acted", 344, 1, 1},      {"mode", 345, 1, 1},        {"moveUsed", 348, 4, 1},
     {"plan", 352, 4, 1},       {"raises", 356, 4, 10},     {"reserved", 396, 4, 3},
-}};
+});
 
 // The EnemyUnit record, in the order of its fields.
-inline constexpr std::array<FieldSlot, 37> EnemyLayout = {{
+inline constexpr auto EnemyLayout = std::to_array<FieldSlot>({
     {"next", 0, 4, 1},        {"prev", 4, 4, 1},        {"type", 8, 1, 1},         {"posX", 16, 8, 1},
     {"posY", 24, 8, 1},       {"velX", 32, 8, 1},       {"velY", 40, 8, 1},        {"animClock", 48, 8, 1},
     {"animRate", 56, 8, 1},   {"altitude", 64, 8, 1},   {"state", 72, 1, 1},       {"facing", 73, 1, 1},
@@ -58,7 +58,7 @@ inline constexpr std::array<FieldSlot, 37> EnemyLayout = {{
     {"knockDir", 144, 4, 1},  {"timer", 148, 4, 1},     {"statusEnd", 152, 4, 1},  {"stats", 156, 4, 29},
     {"mode", 272, 1, 1},      {"moveUsed", 276, 4, 1},  {"plan", 280, 4, 1},       {"drop", 284, 4, 1},
     {"end", 288, 0, 0},
-}};
+});
 
 using UnitRecordBytes = std::array<uint8_t, kUnitRecordSize>;
 using EnemyRecordBytes = std::array<uint8_t, kEnemyRecordSize>;

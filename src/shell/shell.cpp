@@ -27,10 +27,7 @@ bool windowProc(const WindowMessage& m) {
       platform.window->showCursor(game.cursorShown);
       return false;
     case WindowMessage::Kind::Close:
-      // Closing destroys the window.
-      StopMusic();
-      game.musicTrack = 0;
-      game.music.reset();
+      // Closing destroys the window; RunGame tears down after the loop.
       return true;
     default: return false;
   }
@@ -145,20 +142,22 @@ bool altTabHeld() {
   return game.input && game.input->IsKeyDown(kScanLeftAlt) && game.input->IsKeyDown(kScanTab);
 }
 
-// Runs frames back to back; returns to the message pump when a message
-// waits, when the game asked to close, or when left Alt and Tab are held
+// Handles every waiting window message, as the message pump does.
+void pumpMessages() {
+  WindowMessage m;
+  while (platform.window->peekMessage(m)) {
+    if (windowProc(m)) game.closeRequested = true;
+  }
+}
+
+// Runs frames back to back; returns to the message pump when the window
+// closes or goes to the background, or when left Alt and Tab are held
 // during a stage.
 void RunFrames() {
   for (;;) {
     platform.window->beginFrame();
-    WindowMessage m;
-    if (platform.window->peekMessage(m)) {
-      // Put it back in front for the pump by handling it there.
-      if (windowProc(m)) {
-        game.closeRequested = true;
-      }
-      return;
-    }
+    pumpMessages();
+    if (game.closeRequested || !game.active) return;
     RunOneFrame();
     if (game.closeRequested) return;
     if (game.state == kStateStageRun && altTabHeld()) return;
@@ -166,6 +165,8 @@ void RunFrames() {
 }
 
 }  // namespace
+
+void (*beforeTeardown)() = nullptr;
 
 int32_t NextStageAfter(int32_t stage) {
   int32_t n = stage + 1;
@@ -189,10 +190,7 @@ ShellExit RunGame(uint32_t seed) {
   if (!StartDisplay(640, 480, 16)) return {1, "startup"};
   seedRandom(seed);
   for (;;) {
-    WindowMessage m;
-    while (platform.window->peekMessage(m)) {
-      if (windowProc(m)) game.closeRequested = true;
-    }
+    pumpMessages();
     if (game.closeRequested) break;
     if (game.active) {
       RunFrames();
@@ -201,6 +199,7 @@ ShellExit RunGame(uint32_t seed) {
     }
     if (game.closeRequested) break;
   }
+  if (beforeTeardown) beforeTeardown();
   // The window is destroyed: music and media go, then the display.
   StopMusic();
   game.musicTrack = 0;

@@ -16,6 +16,10 @@ struct ShellExit {
 // Returns the exit code. A fatal error propagates as FatalErrorExit.
 ShellExit RunGame(uint32_t seed);
 
+// Called once the game has ended, before the window's teardown clears the
+// music and the screens (the headless dump is taken here).
+extern void (*beforeTeardown)();
+
 // One pass of the frame loop; exposed for tests that step the shell.
 void RunOneFrame();
 

@@ -102,7 +102,10 @@ bool SdlBackend::perform(DisplayStep step) {
           SDL_FreeSurface(icon);
         }
       }
-      return window_ != nullptr;
+      if (!window_) return false;
+      // A new window comes up in the foreground, as the game's did.
+      messages_.push_back({WindowMessage::Kind::Activate, true});
+      return true;
     }
     case DisplayStep::SetMode: {
       SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
@@ -223,7 +226,13 @@ void SdlBackend::waitMessage() {
 
 void SdlBackend::showCursor(bool shown) { SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE); }
 
-void SdlBackend::beginFrame() { ++frame_; }
+void SdlBackend::beginFrame() {
+  if (options_.frames >= 0 && frame_ >= options_.frames) {
+    messages_.push_back({WindowMessage::Kind::Close});
+    return;
+  }
+  ++frame_;
+}
 
 void SdlBackend::record(const ScriptEvent& e) {
   if (recording_) recording_ << formatScriptEvent(e) << '\n' << std::flush;

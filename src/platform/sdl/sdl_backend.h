@@ -28,6 +28,7 @@ struct SdlOptions {
   std::filesystem::path recordFile;     // --record: the run's input as a script
   std::filesystem::path screenshotDir = ".";
   const uint8_t* iconRgba = nullptr;    // optional window icon, 32 x 32 RGBA
+  int frames = -1;                      // close after this many frames (smoke tests); -1 for never
 };
 
 // The SDL2 front: a resizable window showing the front buffer through a

@@ -1,0 +1,123 @@
+// kestrel-launcher: the disc's start-up menu. Options, the choice of
+// backend; nothing else.
+#include <SDL.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "launcher/launcher_dump.h"
+#include "launcher/launcher_loop.h"
+#include "launcher/launcher_options.h"
+#include "launcher/launcher_resources.h"
+#include "launcher/menu_layout.h"
+#include "launcher/window_icon.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/headless/headless_wave_log.h"
+#include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/sdl_wave_player.h"
+
+using namespace kestrel;
+using namespace kestrel::launcher;
+
+namespace {
+
+bool readScript(const std::filesystem::path& file, std::vector<ScriptEvent>& script) {
+  if (file.empty()) return true;
+  std::ifstream in(file);
+  if (!in) {
+    std::fprintf(stderr, "kestrel-launcher: cannot read the input script %s\n", file.c_str());
+    return false;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string error;
+  auto events = parseInputScript(text.str(), error);
+  if (!events) {
+    std::fprintf(stderr, "kestrel-launcher: %s: %s\n", file.c_str(), error.c_str());
+    return false;
+  }
+  script = std::move(*events);
+  return true;
+}
+
+ViewActions actionsOf(ProgramStarter& starter, std::function<void(int)> playWave) {
+  return {std::move(playWave), [&starter](std::string_view program) { starter.start(program); }};
+}
+
+int runHeadless(const LauncherOptions& o) {
+  HeadlessOptions h;
+  h.layout = o.layout;
+  h.tickMs = o.tickMs;
+  h.frames = o.frames;
+  h.shotDir = o.shotDir;
+  // The pointer moves inside the launcher's own client area.
+  h.windowWidth = kMenuWidth;
+  h.windowHeight = kMenuHeight;
+  if (!readScript(o.input, h.script)) return 2;
+  HeadlessBackend backend(h);
+  platform = backend.platform();
+  HeadlessWaveLog sounds;
+  ProgramStarter starter(o.disc, o.runner);
+  LauncherView view(embeddedResources(), o.layout, actionsOf(starter, [&](int id) { sounds.play(id); }));
+  LauncherLoop loop(view, starter);
+  LauncherExit exit = loop.run();
+  // A close of the headless window says why the backend closed it.
+  if (exit.reason == "close" && !backend.endReason().empty()) exit.reason = backend.endReason();
+  std::string error;
+  if (!backend.finish(error)) std::fprintf(stderr, "kestrel-launcher: %s\n", error.c_str());
+  if (!o.dump.empty()) {
+    const LauncherDump dump{hotItems, sounds.played(), starter.started(), backend.frame(), exit.code, exit.reason};
+    if (!writeLauncherDump(o.dump, dump, error)) {
+      std::fprintf(stderr, "kestrel-launcher: %s\n", error.c_str());
+      return 2;
+    }
+  }
+  return exit.code;
+}
+
+// The launcher answers the system pointer's positions in the window; the
+// backend would hand the mouse over to relative motion whenever the window
+// takes the focus, so the focus changes never reach it.
+int keepSystemPointer(void*, SDL_Event* e) {
+  return !(e->type == SDL_WINDOWEVENT &&
+           (e->window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e->window.event == SDL_WINDOWEVENT_FOCUS_LOST));
+}
+
+int runWindowed(const LauncherOptions& o) {
+  const LauncherResources resources = embeddedResources();
+  const auto icon = decodeIcon32(resources.icon);
+  SdlOptions s;
+  s.title = std::string(kTitle);
+  s.width = kMenuWidth;
+  s.height = kMenuHeight;
+  s.scale = o.scale;
+  s.integerScale = o.integerScale;
+  s.vsync = o.vsync;
+  s.layout = o.layout;
+  s.iconRgba = icon ? icon->data() : nullptr;
+  SDL_SetEventFilter(&keepSystemPointer, nullptr);
+  SdlBackend backend(s);
+  platform = backend.platform();
+  SdlWavePlayer player;
+  ProgramStarter starter(o.disc, o.runner);
+  LauncherView view(resources, o.layout, actionsOf(starter, [&](int id) { player.play(resources.wave(id)); }));
+  LauncherLoop loop(view, starter);
+  return loop.run().code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  LauncherOptions o;
+  std::string error;
+  if (!parseLauncherOptions(argc, argv, o, error)) {
+    std::fprintf(stderr, "kestrel-launcher: %s\n%s", error.c_str(), launcherUsage());
+    return 2;
+  }
+  if (o.help) {
+    std::fputs(launcherUsage(), stdout);
+    return 0;
+  }
+  return o.headless ? runHeadless(o) : runWindowed(o);
+}

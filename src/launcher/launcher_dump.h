@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "launcher/hot_items.h"
+#include "launcher/program_starter.h"
+
+namespace kestrel::launcher {
+
+// What a headless run leaves behind for its test.
+struct LauncherDump {
+  HotItems hotItems;
+  std::vector<int> sounds;  // WAVE numbers in the order played
+  std::vector<StartedProgram> programs;
+  int frames = 0;
+  int exitCode = 0;
+  std::string exitReason;
+};
+
+std::string launcherDumpJson(const LauncherDump& dump);
+bool writeLauncherDump(const std::filesystem::path& file, const LauncherDump& dump, std::string& error);
+
+}  // namespace kestrel::launcher

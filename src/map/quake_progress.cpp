@@ -1,0 +1,7 @@
+#include "map/quake_progress.h"
+
+namespace kestrel {
+
+QuakeProgress quakeProgress;
+
+}  // namespace kestrel

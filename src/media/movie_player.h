@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/platform.h"
+#include "platform/sound_device.h"
+
+namespace kestrel {
+
+// How a shown movie picture reaches the screen: the game always flips the
+// display's chain; the copy puts the back buffer onto the primary surface.
+enum class MovieFlip { Copy = 0, PageFlip = 1 };
+
+// The caller's window procedure for the messages the movie does not take
+// itself (all but a left-button press). Returns true when the window was
+// closed; the movie then ends at once. A close always ends the movie.
+using MovieMessageHandler = std::function<bool(const WindowMessage&)>;
+
+// Plays a movie file full-screen in the running display: each 320-pixel-wide
+// picture doubled into the back buffer on every other line, flipped at the
+// stream's frame rate, its PCM sound track streamed through `sound` (none:
+// silent). Blocks until the movie ends, or Esc or the left button skips it.
+// Returns 0 when the movie was shown (to its end or skipped) and -1 when it
+// was not shown; callers go on either way.
+int PlayMovie(const std::string& path, SoundDevice* sound, MovieFlip flip = MovieFlip::PageFlip,
+              const MovieMessageHandler& otherMessages = {});
+
+}  // namespace kestrel

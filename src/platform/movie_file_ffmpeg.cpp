@@ -1,0 +1,250 @@
+#include "platform/movie_file_ffmpeg.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/log.h>
+#include <libswscale/swscale.h>
+}
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <utility>
+
+namespace kestrel {
+
+namespace {
+
+// The stream lists lie at the start of the file; this much of it is read for
+// them (a header list is a few kilobytes even with an index of its own).
+constexpr std::streamsize kHeadBytes = 4 << 20;
+
+std::vector<uint8_t> readHead(const std::filesystem::path& path) {
+  std::ifstream f(path, std::ios::binary);
+  if (!f) return {};
+  std::vector<uint8_t> bytes(static_cast<size_t>(kHeadBytes));
+  f.read(reinterpret_cast<char*>(bytes.data()), kHeadBytes);
+  bytes.resize(static_cast<size_t>(f.gcount()));
+  return bytes;
+}
+
+AVPixelFormat pixelFormatOf(Layout layout) {
+  switch (layout) {
+    case Layout::Rgb565: return AV_PIX_FMT_RGB565;
+    case Layout::Rgb555: return AV_PIX_FMT_RGB555;
+    case Layout::Bgr565: return AV_PIX_FMT_BGR565;
+  }
+  return AV_PIX_FMT_RGB565;
+}
+
+// Opens the file with the AVI demuxer, every stream but `keep` left unread.
+AVFormatContext* openInput(const std::filesystem::path& path, int keep, AVMediaType kind, std::string& error) {
+  AVFormatContext* input = nullptr;
+  if (avformat_open_input(&input, path.c_str(), av_find_input_format("avi"), nullptr) < 0) {
+    error = "the demuxer cannot open the file";
+    return nullptr;
+  }
+  if (keep < 0 || static_cast<unsigned>(keep) >= input->nb_streams ||
+      input->streams[keep]->codecpar->codec_type != kind) {
+    error = "the demuxer's streams differ from the header list";
+    avformat_close_input(&input);
+    return nullptr;
+  }
+  for (unsigned i = 0; i < input->nb_streams; ++i) {
+    if (static_cast<int>(i) != keep) input->streams[i]->discard = AVDISCARD_ALL;
+  }
+  return input;
+}
+
+}  // namespace
+
+std::unique_ptr<MovieFile> openMovieFile(const std::filesystem::path& path, std::string& error) {
+  return FfmpegMovieFile::open(path, error);
+}
+
+std::unique_ptr<FfmpegMovieFile> FfmpegMovieFile::open(const std::filesystem::path& path, std::string& error) {
+  av_log_set_level(AV_LOG_ERROR);
+  const auto head = readHead(path);
+  if (head.empty()) {
+    error = "cannot read " + path.string();
+    return nullptr;
+  }
+  auto streams = readMovieStreamHeaders(head, error);
+  if (!streams) return nullptr;
+
+  std::unique_ptr<FfmpegMovieFile> movie(new FfmpegMovieFile);
+  movie->streams_ = std::move(*streams);
+  for (size_t i = 0; i < movie->streams_.size(); ++i) {
+    const auto& s = movie->streams_[i];
+    if (s.info.type == fourCc("vids") && movie->video_ < 0) movie->video_ = static_cast<int>(i);
+    if (s.info.type == fourCc("auds") && movie->sound_ < 0) movie->sound_ = static_cast<int>(i);
+  }
+  if (movie->video_ >= 0) {
+    const auto picture = pictureFormatOf(movie->streams_[static_cast<size_t>(movie->video_)].format);
+    if (!picture) {
+      error = "the video format is too short";
+      return nullptr;
+    }
+    movie->picture_ = *picture;
+    if (!movie->openVideo(path, error)) return nullptr;
+  }
+  if (movie->sound_ >= 0) {
+    // A sound format that cannot be read stays zero: it is no PCM, and the
+    // player treats it so.
+    if (const auto wave = waveFormatOf(movie->streams_[static_cast<size_t>(movie->sound_)].format)) {
+      movie->wave_ = *wave;
+    }
+    if (!movie->openSound(path, error)) return nullptr;
+  }
+  return movie;
+}
+
+FfmpegMovieFile::~FfmpegMovieFile() {
+  sws_freeContext(scaler_);
+  av_frame_free(&held_);
+  av_frame_free(&ahead_);
+  av_packet_free(&packet_);
+  av_packet_free(&soundPacket_);
+  avcodec_free_context(&decoder_);
+  avformat_close_input(&videoInput_);
+  avformat_close_input(&soundInput_);
+}
+
+bool FfmpegMovieFile::openVideo(const std::filesystem::path& path, std::string& error) {
+  videoInput_ = openInput(path, video_, AVMEDIA_TYPE_VIDEO, error);
+  if (!videoInput_) return false;
+  const AVCodecParameters* params = videoInput_->streams[video_]->codecpar;
+  const AVCodec* codec = avcodec_find_decoder(params->codec_id);
+  if (!codec) {
+    error = "no decoder for the video stream";
+    return false;
+  }
+  decoder_ = avcodec_alloc_context3(codec);
+  if (!decoder_ || avcodec_parameters_to_context(decoder_, params) < 0) {
+    error = "cannot set up the video decoder";
+    return false;
+  }
+  // One thread: the pictures come out the same on every machine and in order.
+  decoder_->thread_count = 1;
+  decoder_->pkt_timebase = videoInput_->streams[video_]->time_base;
+  if (avcodec_open2(decoder_, codec, nullptr) < 0) {
+    error = "cannot open the video decoder";
+    return false;
+  }
+  packet_ = av_packet_alloc();
+  held_ = av_frame_alloc();
+  ahead_ = av_frame_alloc();
+  if (!packet_ || !held_ || !ahead_) {
+    error = "out of memory";
+    return false;
+  }
+  return true;
+}
+
+bool FfmpegMovieFile::openSound(const std::filesystem::path& path, std::string& error) {
+  soundInput_ = openInput(path, sound_, AVMEDIA_TYPE_AUDIO, error);
+  if (!soundInput_) return false;
+  soundPacket_ = av_packet_alloc();
+  if (!soundPacket_) {
+    error = "out of memory";
+    return false;
+  }
+  return true;
+}
+
+bool FfmpegMovieFile::restartVideo() {
+  if (av_seek_frame(videoInput_, video_, 0, AVSEEK_FLAG_BACKWARD) < 0) return false;
+  avcodec_flush_buffers(decoder_);
+  heldFrame_ = -1;
+  haveAhead_ = false;
+  decoderDrained_ = false;
+  inputEnded_ = false;
+  return true;
+}
+
+bool FfmpegMovieFile::decodeAhead() {
+  for (;;) {
+    const int r = avcodec_receive_frame(decoder_, ahead_);
+    if (r == 0) {
+      haveAhead_ = true;
+      return true;
+    }
+    if (r != AVERROR(EAGAIN)) return false;  // the end, or a decoder that gave up
+    if (inputEnded_) {
+      if (decoderDrained_) return false;
+      avcodec_send_packet(decoder_, nullptr);
+      decoderDrained_ = true;
+      continue;
+    }
+    if (av_read_frame(videoInput_, packet_) < 0) {
+      inputEnded_ = true;
+      continue;
+    }
+    // An empty chunk repeats the picture before it: there is nothing to decode.
+    // A chunk the codec refuses is passed over the same way.
+    if (packet_->stream_index == video_ && packet_->size > 0) avcodec_send_packet(decoder_, packet_);
+    av_packet_unref(packet_);
+  }
+}
+
+bool FfmpegMovieFile::decodeFrame(int64_t frame, Layout layout, uint16_t* pixels, int pitch) {
+  if (!decoder_ || frame < 0) return false;
+  if (heldFrame_ > frame && !restartVideo()) return false;
+  const AVStream* stream = videoInput_->streams[video_];
+  const int64_t first = stream->start_time == AV_NOPTS_VALUE ? 0 : stream->start_time;
+  bool ended = false;
+  while (heldFrame_ != frame) {
+    if (!haveAhead_ && !decodeAhead()) {
+      ended = true;
+      break;
+    }
+    const int64_t t = ahead_->best_effort_timestamp;
+    const int64_t number = t == AV_NOPTS_VALUE ? heldFrame_ + 1 : t - first;
+    if (number > frame) break;  // a gap: the held picture stands for this frame
+    std::swap(held_, ahead_);
+    heldFrame_ = number;
+    haveAhead_ = false;
+  }
+  if (heldFrame_ < 0 || (ended && heldFrame_ != frame)) return false;
+  return convert(held_, layout, pixels, pitch);
+}
+
+bool FfmpegMovieFile::convert(const AVFrame* picture, Layout layout, uint16_t* pixels, int pitch) {
+  const int width = picture_.width;
+  const int height = picture_.height < 0 ? -picture_.height : picture_.height;
+  // The caller's buffer has the header's size; a picture of another size
+  // would not fit it.
+  if (picture->width != width || picture->height != height) return false;
+  scaler_ = sws_getCachedContext(scaler_, width, height, static_cast<AVPixelFormat>(picture->format), width, height,
+                                 pixelFormatOf(layout), SWS_POINT, nullptr, nullptr, nullptr);
+  if (!scaler_) return false;
+  uint8_t* planes[4] = {reinterpret_cast<uint8_t*>(pixels), nullptr, nullptr, nullptr};
+  const int strides[4] = {pitch, 0, 0, 0};
+  return sws_scale(scaler_, picture->data, picture->linesize, 0, height, planes, strides) == height;
+}
+
+bool FfmpegMovieFile::readMoreSound() {
+  if (soundEnded_ || !soundInput_) return false;
+  for (;;) {
+    if (av_read_frame(soundInput_, soundPacket_) < 0) {
+      soundEnded_ = true;
+      return false;
+    }
+    const bool ours = soundPacket_->stream_index == sound_ && soundPacket_->size > 0;
+    if (ours) soundBytes_.insert(soundBytes_.end(), soundPacket_->data, soundPacket_->data + soundPacket_->size);
+    av_packet_unref(soundPacket_);
+    if (ours) return true;
+  }
+}
+
+size_t FfmpegMovieFile::readSound(uint64_t offset, std::span<uint8_t> out) {
+  while (soundBytes_.size() < offset + out.size() && readMoreSound()) {
+  }
+  if (offset >= soundBytes_.size()) return 0;
+  const size_t n = std::min<size_t>(out.size(), soundBytes_.size() - static_cast<size_t>(offset));
+  std::memcpy(out.data(), soundBytes_.data() + offset, n);
+  return n;
+}
+
+}  // namespace kestrel

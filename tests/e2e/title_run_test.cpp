@@ -1,0 +1,138 @@
+// The real game binary, headless, on a freshly forged data set.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "media/pxr.h"
+#include "platform/png_image.h"
+#include "support/headless_rig.h"
+#include "support/run_program.h"
+
+namespace kestrel {
+namespace {
+
+using testing::builtProgram;
+using testing::runProgram;
+using testing::slurp;
+using testing::TempFolder;
+
+class TitleRun : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    data_ = new TempFolder;
+    const auto r = runProgram(builtProgram("kestrel-forge"), {data_->path().string(), "--only", "menu"}, data_->path());
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+  }
+  static void TearDownTestSuite() {
+    delete data_;
+    data_ = nullptr;
+  }
+
+  testing::ProgramResult run(const std::string& script, std::vector<std::string> extra = {}) {
+    std::ofstream(scratch / "input.txt") << script;
+    std::vector<std::string> args = {"--headless", "--data", data_->path().string(), "--input",
+                                     (scratch / "input.txt").string(), "--shot", scratch.path().string(),
+                                     "--dump", (scratch / "dump.json").string(), "--seed", "1"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return runProgram(builtProgram("kestrel"), args, scratch.path());
+  }
+  std::string dump() { return slurp(scratch / "dump.json"); }
+
+  static TempFolder* data_;
+  TempFolder scratch;
+};
+
+TempFolder* TitleRun::data_ = nullptr;
+
+TEST_F(TitleRun, TitleIsTheForgedPictureInEveryLayout) {
+  std::string error;
+  auto title = loadPxrPicture(data_->path() / "menu" / "sa.pxr", error);
+  ASSERT_TRUE(title) << error;
+  for (const char* layout : {"565", "555", "565r"}) {
+    const auto r = run("3 shot title.png\n", {"--frames", "4", "--layout", layout});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    auto shot = readPng(scratch / "title.png", error);
+    ASSERT_TRUE(shot) << error;
+    ASSERT_EQ(shot->width, 640);
+    const Layout l = *parseLayout(layout);
+    const auto conversion = *conversionFor(formatOf(l));
+    int differences = 0;
+    for (int y = 0; y < 480; ++y) {
+      for (int x = 0; x < 640; ++x) {
+        if (x >= 320 && x < 352 && y >= 240 && y < 270) continue;  // the arrow
+        const Rgb8 want = toRgb8(convertPxrPixel(title->at(x, y), conversion), l);
+        const uint8_t* got = shot->pixel(x, y);
+        differences += got[0] != want.r || got[1] != want.g || got[2] != want.b;
+      }
+    }
+    EXPECT_EQ(differences, 0) << layout;
+    EXPECT_NE(dump().find("\"state\": 2"), std::string::npos) << dump();
+    EXPECT_NE(dump().find("\"musicTrack\": 2"), std::string::npos) << dump();
+  }
+}
+
+TEST_F(TitleRun, NewGameReachesStagePreparation) {
+  // The arrow starts at (320, 240); 2 x (-100, 10) puts it on New game.
+  const auto r = run("2 mouse -100 10\n3 down left\n4 up left\n", {"--frames", "8"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const std::string d = dump();
+  EXPECT_NE(d.find("\"statesVisited\": [1, 2, 3"), std::string::npos) << d;
+  EXPECT_NE(d.find("\"stage\": 1"), std::string::npos) << d;
+  EXPECT_NE(d.find("\"nextStage\": 2"), std::string::npos) << d;
+  EXPECT_NE(d.find("\"exitReason\": \"frames\""), std::string::npos) << d;
+}
+
+TEST_F(TitleRun, ExitEndsTheProgramCleanly) {
+  const auto r = run("2 mouse -100 70\n3 down left\n", {"--frames", "100"});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  const std::string d = dump();
+  EXPECT_NE(d.find("\"exitReason\": \"exit\""), std::string::npos) << d;
+  EXPECT_NE(d.find("\"frames\": 3"), std::string::npos) << "no frame runs after Exit: " << d;
+  EXPECT_NE(d.find("\"musicTrack\": 0"), std::string::npos) << d;
+}
+
+TEST_F(TitleRun, MissingTitlePictureEndsWithItsMessage) {
+  TempFolder empty;
+  const auto r = runProgram(builtProgram("kestrel"), {"--headless", "--data", empty.path().string(), "--frames", "5"},
+                            scratch.path());
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.err.find("sa Surface creat faild"), std::string::npos) << r.err;
+}
+
+TEST_F(TitleRun, BadOptionsAndHelp) {
+  const auto help = runProgram(builtProgram("kestrel"), {"--help"}, scratch.path());
+  EXPECT_EQ(help.exitCode, 0);
+  for (const char* option : {"--data", "--media", "--headless", "--frames", "--tick", "--seed", "--input", "--shot",
+                             "--dump", "--layout", "--record", "--fullscreen", "--scale"}) {
+    EXPECT_NE(help.out.find(option), std::string::npos) << option;
+  }
+  const auto bad = runProgram(builtProgram("kestrel"), {"--layout", "888"}, scratch.path());
+  EXPECT_EQ(bad.exitCode, 2);
+  EXPECT_NE(bad.err.find("--layout"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kestrel
+
+namespace kestrel {
+namespace {
+
+// The SDL front on SDL's dummy video driver: the window, the renderer and the
+// streaming texture come up in every layout, frames are presented, and the
+// program ends cleanly.
+TEST(WindowedRun, SdlFrontRunsOnTheDummyDriver) {
+  testing::TempFolder scratch;
+  const auto forged = runProgram(builtProgram("kestrel-forge"), {scratch.path().string(), "--only", "menu"}, scratch.path());
+  ASSERT_EQ(forged.exitCode, 0) << forged.err;
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  for (const char* layout : {"565", "555", "565r"}) {
+    const auto r = runProgram(builtProgram("kestrel"),
+                              {"--data", scratch.path().string(), "--frames", "5", "--no-vsync", "--layout", layout,
+                               "--record", (scratch / "rec.txt").string()},
+                              scratch.path());
+    EXPECT_EQ(r.exitCode, 0) << layout << ": " << r.err;
+  }
+}
+
+}  // namespace
+}  // namespace kestrel

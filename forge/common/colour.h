@@ -25,6 +25,9 @@ constexpr Colour mix(Colour a, Colour b, float t) {
 
 constexpr Colour scaled(Colour c, float k) { return {c.r * k, c.g * k, c.b * k}; }
 
+// Lightens (k > 0) towards white or darkens (k < 0) towards black.
+constexpr Colour shade(Colour c, float k) { return k >= 0 ? mix(c, {1, 1, 1}, k) : mix(c, {0, 0, 0}, -k); }
+
 inline Colour clamped(Colour c) {
   return {std::clamp(c.r, 0.0f, 1.0f), std::clamp(c.g, 0.0f, 1.0f), std::clamp(c.b, 0.0f, 1.0f)};
 }

@@ -15,14 +15,15 @@ Mask padded(const Mask& mask, int pad) {
 Mask dilated(const Mask& mask, float radius) {
   const int reach = static_cast<int>(std::ceil(radius)) + 1;
   Mask out(mask.width(), mask.height());
-  // Each source pixel spreads its coverage over a disc, fading over the
-  // last pixel of the radius so the outline's edge stays smooth.
+  // Each source pixel spreads its coverage over a disc of the radius (pixel
+  // centres that far away fully covered), fading over one more pixel so the
+  // outline's edge stays smooth.
   std::vector<std::pair<int, int>> offsets;
   std::vector<float> weights;
   for (int dy = -reach; dy <= reach; ++dy) {
     for (int dx = -reach; dx <= reach; ++dx) {
       const float d = std::sqrt(static_cast<float>(dx * dx + dy * dy));
-      const float w = std::clamp(radius + 0.5f - d, 0.0f, 1.0f);
+      const float w = std::clamp(radius + 1.0f - d, 0.0f, 1.0f);
       if (w > 0) {
         offsets.emplace_back(dx, dy);
         weights.push_back(w);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 namespace kestrel::forge {
@@ -9,7 +10,7 @@ namespace kestrel::forge {
 class Mask {
  public:
   Mask() = default;
-  Mask(int width, int height) : width_(width), height_(height), v_(static_cast<size_t>(width * height), 0.0f) {}
+  Mask(int width, int height) : width_(width), height_(height), v_(static_cast<std::size_t>(width * height), 0.0f) {}
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -29,7 +30,7 @@ class Mask {
   }
 
  private:
-  size_t index(int x, int y) const { return static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x); }
+  std::size_t index(int x, int y) const { return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x); }
   int width_ = 0;
   int height_ = 0;
   std::vector<float> v_;

@@ -10,27 +10,22 @@
 #include "shell/fatal_error.h"
 #include "shell/game_state.h"
 #include "shell/music.h"
+#include "shell/title_layout.h"
 
 namespace kestrel {
 
 int menuHover = 0;
 
 namespace {
-constexpr int kMenuLeft = 68;
-constexpr int kMenuTop = 255;
-constexpr int kEntryWidth = 157;
-constexpr int kEntryHeight = 30;
-constexpr int kEntryPitch = 40;
-constexpr int kCursorWidth = 32;
-constexpr int kCursorHeight = 30;
+using namespace title;
 constexpr int kSoundChoose = 37;
 constexpr int kSoundHover = 38;
 }  // namespace
 
 int titleEntryAt(int x, int y) {
-  const int dx = x - kMenuLeft;
-  const int dy = y - kMenuTop;
-  if (dx < 0 || dx > 157 || dy < 0 || dy > 159 || dy % kEntryPitch > 30) return kTitleNone;
+  const int dx = x - kEntryLeft;
+  const int dy = y - kEntryTop;
+  if (dx < 0 || dx > kEntryWidth || dy < 0 || dy > 159 || dy % kEntryPitch > kEntryHeight) return kTitleNone;
   return dy / kEntryPitch + 1;
 }
 
@@ -110,7 +105,7 @@ void TitleScreen::choose(int entry) {
 
 void TitleScreen::drawHighlight(int entry) {
   const Rect r{0, kEntryHeight * entry, kEntryWidth, kEntryHeight * entry + kEntryHeight};
-  display.drawTarget->bltFast(kMenuLeft, kMenuTop + kEntryPitch * (entry - 1), *menuPicture->sp_surface, &r, false);
+  display.drawTarget->bltFast(kEntryLeft, kEntryTop + kEntryPitch * (entry - 1), *menuPicture->sp_surface, &r, false);
 }
 
 void TitleScreen::drawCursor() {

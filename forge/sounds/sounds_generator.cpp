@@ -1,0 +1,13 @@
+// The "sounds" generator: the game's sound effects module.
+#include "forge/forge.h"
+#include "forge/sounds/sound_module.h"
+
+namespace kestrel::forge {
+
+namespace {
+void run(Output& out) { out.write(".\\sound.dll", buildSoundModule()); }
+
+const Registration reg{{"sounds", "sound.dll: the 65 sound effects, synthesised", &run}};
+}  // namespace
+
+}  // namespace kestrel::forge

@@ -1,5 +1,6 @@
 #include "shell/shell.h"
 
+#include "media/font_sheets.h"
 #include "media/input.h"
 #include "media/music_player.h"
 #include "media/sound_bank.h"
@@ -189,6 +190,7 @@ void RunOneFrame() {
 ShellExit RunGame(uint32_t seed) {
   if (!StartDisplay(640, 480, 16)) return {1, "startup"};
   seedRandom(seed);
+  LoadFonts();
   for (;;) {
     pumpMessages();
     if (game.closeRequested) break;
@@ -207,6 +209,7 @@ ShellExit RunGame(uint32_t seed) {
   game.sounds.reset();
   game.input.reset();
   game.music.reset();
+  ReleaseFonts();
   ReleaseDisplay();
   return {0, "close"};
 }

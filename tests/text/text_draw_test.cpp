@@ -48,7 +48,7 @@ class TextDrawing : public ::testing::TestWithParam<Layout> {
 };
 
 INSTANTIATE_TEST_SUITE_P(Layouts, TextDrawing, ::testing::Values(Layout::Rgb565, Layout::Rgb555, Layout::Bgr565),
-                         [](const auto& info) { return std::string(layoutName(info.param)) == "565r" ? std::string("565r") : std::string(layoutName(info.param)); });
+                         [](const auto& param) { return "L" + std::string(layoutName(param.param)); });
 
 // Each syllable drawn at (20, 30): its pieces, their rows, and the final one
 // pixel lower.

@@ -76,14 +76,6 @@ int runHeadless(const LauncherOptions& o) {
   return exit.code;
 }
 
-// The launcher answers the system pointer's positions in the window; the
-// backend would hand the mouse over to relative motion whenever the window
-// takes the focus, so the focus changes never reach it.
-int keepSystemPointer(void*, SDL_Event* e) {
-  return !(e->type == SDL_WINDOWEVENT &&
-           (e->window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e->window.event == SDL_WINDOWEVENT_FOCUS_LOST));
-}
-
 int runWindowed(const LauncherOptions& o) {
   const LauncherResources resources = embeddedResources();
   const auto icon = decodeIcon32(resources.icon);
@@ -96,7 +88,8 @@ int runWindowed(const LauncherOptions& o) {
   s.vsync = o.vsync;
   s.layout = o.layout;
   s.iconRgba = icon ? icon->data() : nullptr;
-  SDL_SetEventFilter(&keepSystemPointer, nullptr);
+  // The launcher answers the system pointer's positions in its window.
+  s.captureMouse = false;
   SdlBackend backend(s);
   platform = backend.platform();
   SdlWavePlayer player;

@@ -7,8 +7,8 @@
 namespace kestrel::launcher {
 
 LauncherView::LauncherView(const LauncherResources& resources, Layout layout, ViewActions actions)
-    : plain_(loadMenuPicture(resources.menuPlain, layout)),
-      highlighted_(loadMenuPicture(resources.menuHighlighted, layout)),
+    : plain_(loadMenuPicture(resources.bitmap(kMenuPlainId), layout)),
+      highlighted_(loadMenuPicture(resources.bitmap(kMenuHighlightedId), layout)),
       actions_(std::move(actions)) {
   hotItems.reset();
 }

@@ -52,7 +52,7 @@ bool ProgramStarter::spawn(const std::string& path, pid_t& pid) const {
 void ProgramStarter::reap() {
   std::erase_if(running_, [](pid_t pid) {
     int status = 0;
-    (void)pid; (void)status; return false;  // ended (collected now) or no longer ours
+    return waitpid(pid, &status, WNOHANG) != 0;  // ended (collected now) or no longer ours
   });
 }
 

@@ -1,7 +1,6 @@
 #include "platform/movie_file_headers.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace kestrel {
 

@@ -4,6 +4,7 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/channel_layout.h>
+#include <libavutil/log.h>
 #include <libswscale/swscale.h>
 }
 
@@ -45,6 +46,9 @@ MovieFileWriter::~MovieFileWriter() {
 
 bool MovieFileWriter::open(const std::filesystem::path& path, const MovieWriterOptions& options) {
   options_ = options;
+  // The converter warns about the full-range picture format the JPEG codec
+  // takes; only errors are worth showing.
+  av_log_set_level(AV_LOG_ERROR);
   if (avformat_alloc_output_context2(&output_, nullptr, "avi", path.c_str()) < 0 || !output_) {
     error_ = "cannot make an AVI muxer";
     return false;

@@ -202,7 +202,9 @@ MouseRead SdlBackend::readMouse(MouseState& state) {
   return MouseRead::Ok;
 }
 
-void SdlBackend::acquireMouse() { setCaptured(true); }
+void SdlBackend::acquireMouse() {
+  if (options_.captureMouse) setCaptured(true);
+}
 
 void SdlBackend::setCaptured(bool captured) {
   if (captured == captured_) return;
@@ -245,7 +247,7 @@ void SdlBackend::handle(const SDL_Event& e) {
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         const bool active = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
         // The mouse is the game's only while the window has the focus.
-        setCaptured(active);
+        if (options_.captureMouse) setCaptured(active);
         messages_.push_back({WindowMessage::Kind::Activate, active});
       }
       break;

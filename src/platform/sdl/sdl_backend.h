@@ -29,6 +29,7 @@ struct SdlOptions {
   std::filesystem::path screenshotDir = ".";
   const uint8_t* iconRgba = nullptr;    // optional window icon, 32 x 32 RGBA
   int frames = -1;                      // close after this many frames (smoke tests); -1 for never
+  bool captureMouse = true;             // relative motion while focused (the game); off for pointer-driven windows
 };
 
 // The SDL2 front: a resizable window showing the front buffer through a

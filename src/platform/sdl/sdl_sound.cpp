@@ -218,18 +218,23 @@ class SdlStream final : public StreamBuffer {
 
 std::vector<uint8_t> convertForMixer(const WaveFormat& format, std::span<const uint8_t> samples,
                                      const SdlSoundDevice::MixerFormat& mixer) {
-  SDL_AudioStream* stream = SDL_NewAudioStream(sdlFormatOf(format), static_cast<Uint8>(format.channels),
-                                               static_cast<int>(format.samplesPerSec), mixer.format,
-                                               static_cast<Uint8>(mixer.channels), mixer.rate);
-  if (!stream) return {};
-  const size_t whole = samples.size() - samples.size() % format.blockAlign;
-  std::vector<uint8_t> out;
-  if (SDL_AudioStreamPut(stream, samples.data(), static_cast<int>(whole)) == 0 && SDL_AudioStreamFlush(stream) == 0) {
-    out.resize(static_cast<size_t>(SDL_AudioStreamAvailable(stream)));
-    const int got = SDL_AudioStreamGet(stream, out.data(), static_cast<int>(out.size()));
-    out.resize(static_cast<size_t>(std::max(got, 0)));
+  // The whole block in one conversion: SDL's audio streams hold back the
+  // resampler's last packet even when flushed, and an effect must not lose
+  // its tail.
+  SDL_AudioCVT cvt;
+  if (SDL_BuildAudioCVT(&cvt, sdlFormatOf(format), static_cast<Uint8>(format.channels),
+                        static_cast<int>(format.samplesPerSec), mixer.format, static_cast<Uint8>(mixer.channels),
+                        mixer.rate) < 0) {
+    return {};
   }
-  SDL_FreeAudioStream(stream);
+  const size_t whole = samples.size() - samples.size() % format.blockAlign;
+  if (whole == 0 || whole > static_cast<size_t>(INT32_MAX / std::max(cvt.len_mult, 1))) return {};
+  cvt.len = static_cast<int>(whole);
+  std::vector<uint8_t> out(whole * static_cast<size_t>(std::max(cvt.len_mult, 1)));
+  std::copy_n(samples.begin(), whole, out.begin());
+  cvt.buf = out.data();
+  if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return {};
+  out.resize(cvt.needed ? static_cast<size_t>(cvt.len_cvt) : whole);
   return out;
 }
 

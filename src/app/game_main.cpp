@@ -11,6 +11,7 @@
 #include "platform/sdl/sdl_backend.h"
 #include "shell/display.h"
 #include "shell/fatal_error.h"
+#include "shell/game_state.h"
 #include "shell/shell.h"
 
 using namespace kestrel;
@@ -24,12 +25,18 @@ std::string mediaRootOf(const std::filesystem::path& media) {
 }
 
 // Runs the game; a fatal error ends it with exit code 1 after its message.
+// Whatever a fatal error left behind goes before the backend does, so no
+// sound buffer outlives its mixer.
 ShellExit runGuarded(uint32_t seed) {
+  ShellExit result;
   try {
-    return RunGame(seed);
+    result = RunGame(seed);
   } catch (const FatalErrorExit&) {
-    return {1, "fatal"};
+    result = {1, "fatal"};
   }
+  if (beforeTeardown && result.reason == "fatal") beforeTeardown();
+  game.reset();
+  return result;
 }
 
 // The state the headless dump shows: the game as it was when it ended.
@@ -63,7 +70,6 @@ int runHeadless(const GameOptions& o, uint32_t seed) {
   platform = backend.platform();
   beforeTeardown = &takeFinalState;
   ShellExit result = runGuarded(seed);
-  if (finalState.empty()) takeFinalState();
   std::string error;
   if (!backend.finish(error)) std::fprintf(stderr, "kestrel: %s\n", error.c_str());
   if (result.reason == "close" && !backend.endReason().empty()) result.reason = backend.endReason();

@@ -3,11 +3,20 @@
 // re-parented and everything first reached through it is cleared, so the
 // final grid holds a cheapest chain to every cell, the first found among
 // equals. The walking paths units take follow these chains.
+//
+// On an open map that search tries chain after dearer chain, and its work
+// grows steeply with the budget (seconds for 60 points, a minute for 99).
+// On a cleared grid every chain entered at more than its cell's cheapest
+// cost is overwritten or cleared before the fill ends, so such a fill
+// leaves these entries out: the same grid, in time proportional to the
+// cells. A fill over an earlier fill's codes runs in full, as those codes
+// steer it.
 #include <algorithm>
 #include <array>
-#include <cstring>
+#include <vector>
 
 #include "battle/area_patterns.h"
+#include "battle/range_costs.h"
 #include "map/stage_map.h"
 
 namespace kestrel {
@@ -27,13 +36,11 @@ constexpr std::array<Neighbour, 4> kNeighbours = {{
     {1, 0, kStepRight},
 }};
 
-// No unit has more movement points than this; a bigger number from damaged
-// data is cut here so a fill cannot run for minutes.
-constexpr int kMaxMovePoints = 99;
-
-// The terrain value as the fills read it: 0 impassable, 1 to 9 free, 10 and
-// above occupied.
-int terrainAt(const StageMap& map, int column, int row) { return map.terrain[row][column]; }
+// No unit or spell asks for more than this, and a points-spent byte holds
+// it; a bigger number from damaged data is cut here.
+constexpr int kMaxBudget = 99;
+// What the enemies measure with when they give no distance.
+constexpr int kDefaultWalkableSteps = 17;
 
 }  // namespace
 
@@ -42,10 +49,18 @@ void StageMap::writeOrigin(int column, int row) {
   usedSpTable[row][column] = 0;
 }
 
+bool StageMap::onlyOriginMarked() const {
+  const auto codes = directionTable.bytes();
+  return std::count_if(codes.begin(), codes.end(), [](int8_t code) { return code != 0; }) == 1;
+}
+
 // Enters a neighbour with `spent` points: a cell already reached is entered
 // again only by a cheaper chain and never if it is the origin; its old
 // subtree is cleared first.
-bool StageMap::enterCell(int column, int row, int8_t code, int spent) {
+bool StageMap::enterCell(int column, int row, int8_t code, int spent, const FillLimit& limit) {
+  if (!limit.cheapest.empty() &&
+      spent > limit.cheapest[static_cast<std::size_t>(row * width + column)])
+    return false;  // a dearer chain, which the cheapest one would replace
   int8_t& direction = directionTable[row][column];
   if (direction != 0) {
     if (spent >= usedSpTable[row][column] || direction == kOrigin) return false;
@@ -68,48 +83,56 @@ void StageMap::clearSubtree(int column, int row) {
   }
 }
 
-void StageMap::moveFrom(int column, int row, int remaining, int spent) {
+void StageMap::moveFrom(int column, int row, int remaining, int spent, const FillLimit& limit) {
   for (const Neighbour& n : kNeighbours) {
     const int c = column + n.dColumn;
     const int r = row + n.dRow;
     if (!contains(c, r)) continue;
-    const int cost = terrainAt(*this, c, r);
+    const int cost = terrain[r][c];
     if (cost < 1 || cost > 9 || cost > remaining) continue;
-    if (enterCell(c, r, n.code, spent + cost)) moveFrom(c, r, remaining - cost, spent + cost);
+    if (enterCell(c, r, n.code, spent + cost, limit)) moveFrom(c, r, remaining - cost, spent + cost, limit);
   }
 }
 
-void StageMap::reachFrom(int column, int row, int remaining, int spent, bool walkableOnly) {
+void StageMap::reachFrom(int column, int row, int remaining, int spent, bool walkableOnly, const FillLimit& limit) {
   if (remaining <= 0) return;
   for (const Neighbour& n : kNeighbours) {
     const int c = column + n.dColumn;
     const int r = row + n.dRow;
     if (!contains(c, r)) continue;
-    if (walkableOnly && terrainAt(*this, c, r) == 0) continue;
-    if (enterCell(c, r, n.code, spent + 1)) reachFrom(c, r, remaining - 1, spent + 1, walkableOnly);
+    if (walkableOnly && terrain[r][c] == 0) continue;
+    if (enterCell(c, r, n.code, spent + 1, limit)) reachFrom(c, r, remaining - 1, spent + 1, walkableOnly, limit);
   }
+}
+
+StageMap::FillLimit StageMap::fillLimit(int column, int row, int budget, RangeRule rule) const {
+  FillLimit limit;
+  if (onlyOriginMarked()) limit.cheapest = cheapestCosts(*this, column, row, budget, rule);
+  return limit;
 }
 
 void StageMap::fillMoveRange(int column, int row, int points) {
   if (!contains(column, row)) return;
   writeOrigin(column, row);
-  moveFrom(column, row, std::min(points, kMaxMovePoints), 0);
+  const int budget = std::min(points, kMaxBudget);
+  moveFrom(column, row, budget, 0, fillLimit(column, row, budget, RangeRule::Walk));
   areaPatternIndex = 0;
 }
 
 void StageMap::fillReach(int column, int row, int steps) {
   if (!contains(column, row)) return;
   writeOrigin(column, row);
-  // Every cell of the map lies within width + height - 2 steps of any other.
-  reachFrom(column, row, std::min(steps, width + height - 2), 0, false);
+  const int budget = std::min(steps, kMaxBudget);
+  reachFrom(column, row, budget, 0, false, fillLimit(column, row, budget, RangeRule::Reach));
   areaPatternIndex = 0;
 }
 
 void StageMap::fillWalkable(int column, int row, int steps) {
   if (!contains(column, row)) return;
-  if (steps == 0) steps = 17;  // the enemies' default measure
+  if (steps == 0) steps = kDefaultWalkableSteps;
   writeOrigin(column, row);
-  reachFrom(column, row, std::min(steps, width + height - 2), 0, true);
+  const int budget = std::min(steps, kMaxBudget);
+  reachFrom(column, row, budget, 0, true, fillLimit(column, row, budget, RangeRule::Walkable));
   areaPatternIndex = 0;
 }
 

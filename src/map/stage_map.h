@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "battle/range_costs.h"
 #include "battle/range_overlay.h"
 #include "map/byte_grid.h"
 #include "media/sprite.h"
@@ -124,11 +125,18 @@ class StageMap {
   ByteGrid<uint8_t> backMap;  // empty on stages without a mask
 
  private:
+  // The cheapest cost of every cell when a fill starts on a cleared grid
+  // (entries dearer than that are left out); empty otherwise.
+  struct FillLimit {
+    std::vector<int16_t> cheapest;
+  };
+  FillLimit fillLimit(int column, int row, int budget, RangeRule rule) const;
+  bool onlyOriginMarked() const;
   void writeOrigin(int column, int row);
-  bool enterCell(int column, int row, int8_t code, int spent);
+  bool enterCell(int column, int row, int8_t code, int spent, const FillLimit& limit);
   void clearSubtree(int column, int row);
-  void moveFrom(int column, int row, int remaining, int spent);
-  void reachFrom(int column, int row, int remaining, int spent, bool walkableOnly);
+  void moveFrom(int column, int row, int remaining, int spent, const FillLimit& limit);
+  void reachFrom(int column, int row, int remaining, int spent, bool walkableOnly, const FillLimit& limit);
   // extractPath, also telling whether the walk got back to the origin.
   int extractPathFrom(int column, int row, bool& reachedOrigin);
 };

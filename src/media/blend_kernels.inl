@@ -12,7 +12,8 @@ constexpr int kLanes = KESTREL_VECTOR_BYTES / 2;
 
 template <int RS, int GS, int BS, int RM, int GM, int BM>
 struct FixedLayout {
-  static constexpr int rs = RS, gs = GS, bs = BS, rm = RM, gm = GM, bm = BM;
+  static constexpr int rs = RS, gs = GS, bs = BS;
+  static constexpr int16_t rm = RM, gm = GM, bm = BM;
 };
 struct AnyLayout {
   int rs, gs, bs;

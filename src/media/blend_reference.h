@@ -79,7 +79,7 @@ inline uint16_t shadowPixel(uint16_t t, uint16_t s, uint16_t halfMask) {
 inline uint16_t brightenPixel(uint16_t t, uint16_t s, const Channels& c) {
   if (s == 0) return t;
   const Rgb v = split(s, c);
-  return join({std::min(v.r * 2, 31), std::min(v.g * 2, int{c.greenMax}), std::min(v.b * 2, 31)}, c);
+  return join({std::min(v.r * 2, int{c.redMax}), std::min(v.g * 2, int{c.greenMax}), std::min(v.b * 2, int{c.blueMax})}, c);
 }
 
 // Every pixel is written, 0 included (0 scales to 0).
@@ -148,8 +148,8 @@ inline uint16_t filterPixel(uint16_t s, int type, bool second, const Channels& c
   const std::array<ChannelOp, 3>& ops = second ? rule.second : rule.first;
   const Rgb v = split(s, c);
   if (type == 0) return s;
-  return join({applyChannelOp(ops[0], v.r, 31), applyChannelOp(ops[1], v.g, c.greenMax),
-               applyChannelOp(ops[2], v.b, 31)},
+  return join({applyChannelOp(ops[0], v.r, c.redMax), applyChannelOp(ops[1], v.g, c.greenMax),
+               applyChannelOp(ops[2], v.b, c.blueMax)},
               c);
 }
 

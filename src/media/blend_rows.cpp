@@ -1,49 +1,73 @@
 #include "media/blend_rows.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
 namespace kestrel::blend {
 
 // The vector loops, once in 16-byte vectors (SSE2 on x86-64, whatever vector
-// unit elsewhere) and on x86-64 once more in 32-byte AVX2 vectors, chosen at
-// run time by what the processor has.
-namespace narrow {
+// unit elsewhere) and on x86-64 once more in 32-byte AVX2 and 64-byte
+// AVX-512 vectors, chosen at run time by what the processor has.
+namespace v16 {
 #define KESTREL_VECTOR_BYTES 16
 #include "media/blend_kernels.inl"
 #undef KESTREL_VECTOR_BYTES
-}  // namespace narrow
+}  // namespace v16
 
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+// GCC only: clang builds (the fuzzing ones) keep to 16-byte vectors.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
 #define KESTREL_HAVE_WIDE 1
 #pragma GCC push_options
 #pragma GCC target("avx2")
-namespace wide {
+namespace v32 {
 #define KESTREL_VECTOR_BYTES 32
 #include "media/blend_kernels.inl"
 #undef KESTREL_VECTOR_BYTES
-}  // namespace wide
+}  // namespace v32
+#pragma GCC pop_options
+#pragma GCC push_options
+#pragma GCC target("avx512f,avx512bw")
+namespace v64 {
+#define KESTREL_VECTOR_BYTES 64
+#include "media/blend_kernels.inl"
+#undef KESTREL_VECTOR_BYTES
+}  // namespace v64
 #pragma GCC pop_options
 #endif
 
 namespace {
 
-bool useWide() {
+int widestOnThisMachine() {
 #if defined(KESTREL_HAVE_WIDE)
-  static const bool avx2 = __builtin_cpu_supports("avx2");
-  return avx2;
-#else
-  return false;
+  __builtin_cpu_init();  // this runs from a static initialiser
+  if (__builtin_cpu_supports("avx512bw")) return 64;
+  if (__builtin_cpu_supports("avx2")) return 32;
 #endif
+  return 16;
 }
 
-#if defined(KESTREL_HAVE_WIDE)
-#define KESTREL_VECTOR_CALL(name, ...) (useWide() ? wide::name(__VA_ARGS__) : narrow::name(__VA_ARGS__))
-#else
-#define KESTREL_VECTOR_CALL(name, ...) narrow::name(__VA_ARGS__)
-#endif
+const int kWidest = widestOnThisMachine();
+int vectorBytes = kWidest;
 
 }  // namespace
+
+std::vector<int> availableVectorBytes() {
+  std::vector<int> widths;
+  for (int w = 16; w <= kWidest; w *= 2) widths.push_back(w);
+  return widths;
+}
+
+void limitVectorBytes(int bytes) { vectorBytes = bytes <= 0 ? kWidest : std::min(bytes, kWidest); }
+
+#if defined(KESTREL_HAVE_WIDE)
+#define KESTREL_VECTOR_CALL(name, ...)                             \
+  (vectorBytes >= 64   ? v64::name(__VA_ARGS__)                    \
+   : vectorBytes >= 32 ? v32::name(__VA_ARGS__)                    \
+                       : v16::name(__VA_ARGS__))
+#else
+#define KESTREL_VECTOR_CALL(name, ...) v16::name(__VA_ARGS__)
+#endif
 
 // Each row: the vector loop first, then the pixels left over by the plain rule.
 

@@ -45,6 +45,31 @@ std::vector<uint16_t> everyValue() {
   return ::testing::AssertionSuccess();
 }
 
+// The three display layouts, whose loops get their shifts as constants, and
+// a 4-4-4 layout, which takes the loops that read the shifts at run time.
+struct ChannelSet {
+  const char* name;
+  PixelLayout layout;
+  blend::Channels channels;
+};
+
+std::vector<ChannelSet> channelSets() {
+  const std::pair<const char*, PixelFormat> formats[] = {
+      {"565", formatOf(Layout::Rgb565)},
+      {"555", formatOf(Layout::Rgb555)},
+      {"565r", formatOf(Layout::Bgr565)},
+      {"444", {0x0F00, 0x00F0, 0x000F, 16}},
+  };
+  std::vector<ChannelSet> sets;
+  for (const auto& [name, format] : formats) {
+    ChannelSet set{name, {}, {}};
+    EXPECT_TRUE(AnalyseLayout(format, set.layout)) << name;
+    set.channels = blend::channelsOf(set.layout);
+    sets.push_back(set);
+  }
+  return sets;
+}
+
 constexpr int kLengths[] = {0, 1, 2, 7, 8, 9, 15, 16, 17, 23, 64, 101, 643};
 constexpr int kStarts[] = {0, 1, 3};
 
@@ -62,17 +87,21 @@ void compareOverLengths(const std::vector<uint16_t>& target, Run run) {
     }
 }
 
-class FastRows : public BlendTest {
+// Every vector width this machine has, each against the same rules.
+class FastRows : public BlendTest, public ::testing::WithParamInterface<int> {
  protected:
+  void SetUp() override { blend::limitVectorBytes(GetParam()); }
+  void TearDown() override {
+    blend::limitVectorBytes(0);
+    BlendTest::TearDown();
+  }
   std::mt19937 rng{20240601};
 };
 
-TEST_F(FastRows, AddSeeThroughShadowBrightenOverRandomPixels) {
-  for (Layout layout : kLayouts) {
-    SCOPED_TRACE(layoutName(layout));
-    useLayout(layout);
-    const blend::Channels c = blend::channelsOf(pixelLayout);
-    const blend::Channels f = blend::channelsOf(filterLayout);
+TEST_P(FastRows, AddSeeThroughShadowBrightenOverRandomPixels) {
+  for (const ChannelSet& set : channelSets()) {
+    SCOPED_TRACE(set.name);
+    const blend::Channels& c = set.channels;
     for (int round = 0; round < 20; ++round) {
       const auto t = randomPixels(700, rng), s = randomPixels(700, rng);
       std::vector<uint8_t> mask(700);
@@ -84,7 +113,7 @@ TEST_F(FastRows, AddSeeThroughShadowBrightenOverRandomPixels) {
         (fast ? blend::shadowRow : ref::shadowRow)(row + start, s.data() + start, n, c.halfMask);
       });
       compareOverLengths(t, [&](bool fast, uint16_t* row, int start, int n) {
-        (fast ? blend::brightenRow : ref::brightenRow)(row + start, s.data() + start, n, f);
+        (fast ? blend::brightenRow : ref::brightenRow)(row + start, s.data() + start, n, c);
       });
       for (int opacity : {0, 1, 20, 64, 120, 128, 130, 255, 256}) {
         SCOPED_TRACE(::testing::Message() << "opacity " << opacity);
@@ -97,11 +126,10 @@ TEST_F(FastRows, AddSeeThroughShadowBrightenOverRandomPixels) {
   }
 }
 
-TEST_F(FastRows, CrossFadeAtEveryAlpha) {
-  for (Layout layout : kLayouts) {
-    SCOPED_TRACE(layoutName(layout));
-    useLayout(layout);
-    const blend::Channels c = blend::channelsOf(pixelLayout);
+TEST_P(FastRows, CrossFadeAtEveryAlpha) {
+  for (const ChannelSet& set : channelSets()) {
+    SCOPED_TRACE(set.name);
+    const blend::Channels& c = set.channels;
     const auto t = randomPixels(700, rng), a = randomPixels(700, rng), b = randomPixels(700, rng);
     for (int alpha = 0; alpha < 256; ++alpha) {
       SCOPED_TRACE(::testing::Message() << "alpha " << alpha);
@@ -112,16 +140,15 @@ TEST_F(FastRows, CrossFadeAtEveryAlpha) {
   }
 }
 
-TEST_F(FastRows, ScaleEqualsTheScaleTableForEveryPixelAndLevel) {
+TEST_P(FastRows, ScaleEqualsTheScaleTableForEveryPixelAndLevel) {
   const auto all = everyValue();
-  for (Layout layout : kLayouts) {
-    SCOPED_TRACE(layoutName(layout));
-    useLayout(layout);
-    const blend::Channels c = blend::channelsOf(pixelLayout);
+  for (const ChannelSet& set : channelSets()) {
+    SCOPED_TRACE(set.name);
+    const blend::Channels& c = set.channels;
     std::vector<uint16_t> fast(all.size()), plain(all.size());
     for (int level = 0; level < 256; ++level) {
       SCOPED_TRACE(::testing::Message() << "level " << level);
-      const auto& table = pixelLayout.ScaleTable[static_cast<size_t>(level)];
+      const auto& table = set.layout.ScaleTable[static_cast<size_t>(level)];
       blend::scaleRow(fast.data(), all.data(), static_cast<int>(all.size()), level, table, c);
       ref::scaleRow(plain.data(), all.data(), static_cast<int>(all.size()), table, c);
       ASSERT_TRUE(sameRows(fast, plain));
@@ -129,19 +156,18 @@ TEST_F(FastRows, ScaleEqualsTheScaleTableForEveryPixelAndLevel) {
     // Runs of equal pixels, looked up once, and the tail lengths.
     const auto s = randomPixels(700, rng);
     compareOverLengths(randomPixels(700, rng), [&](bool fastRow, uint16_t* row, int start, int n) {
-      const auto& table = pixelLayout.ScaleTable[77];
+      const auto& table = set.layout.ScaleTable[77];
       if (fastRow) blend::scaleRow(row + start, s.data() + start, n, 77, table, c);
       else ref::scaleRow(row + start, s.data() + start, n, table, c);
     });
   }
 }
 
-TEST_F(FastRows, FilterEveryTypeAndParityForEveryPixel) {
+TEST_P(FastRows, FilterEveryTypeAndParityForEveryPixel) {
   const auto all = everyValue();
-  for (Layout layout : kLayouts) {
-    SCOPED_TRACE(layoutName(layout));
-    useLayout(layout);
-    const blend::Channels f = blend::channelsOf(filterLayout);
+  for (const ChannelSet& set : channelSets()) {
+    SCOPED_TRACE(set.name);
+    const blend::Channels& f = set.channels;
     std::vector<uint16_t> fast(all.size()), plain(all.size());
     for (int type = 0; type < blend::kFilterTypes; ++type)
       for (int parity : {0, 1}) {
@@ -159,6 +185,14 @@ TEST_F(FastRows, FilterEveryTypeAndParityForEveryPixel) {
         });
       }
   }
+}
+
+INSTANTIATE_TEST_SUITE_P(VectorBytes, FastRows, ::testing::ValuesIn(blend::availableVectorBytes()));
+
+TEST(VectorWidths, SixteenBytesAreAlwaysThere) {
+  const std::vector<int> widths = blend::availableVectorBytes();
+  ASSERT_FALSE(widths.empty());
+  EXPECT_EQ(widths.front(), 16);
 }
 
 }  // namespace

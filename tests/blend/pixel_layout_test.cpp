@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "blend/blend_fixture.h"
+#include "media/blend_reference.h"
 
 namespace kestrel::testing {
 namespace {
@@ -124,6 +127,12 @@ TEST_F(PixelLayoutTest, FilterLayoutFollowsTheSurface) {
     EXPECT_EQ(filterLayout.blueShift, row.blueShift);
     EXPECT_EQ(filterLayout.greenMax, row.greenMax);
     EXPECT_EQ(filterLayout.halfMask, row.halfMask);
+    // The filters then see the channels the other blends see.
+    PixelLayout p;
+    ASSERT_TRUE(AnalyseLayout(s.pixelFormat(), p));
+    const blend::Channels a = blend::channelsOf(filterLayout), b = blend::channelsOf(p);
+    EXPECT_EQ(std::tie(a.redShift, a.greenShift, a.blueShift, a.redMax, a.greenMax, a.blueMax, a.halfMask),
+              std::tie(b.redShift, b.greenShift, b.blueShift, b.redMax, b.greenMax, b.blueMax, b.halfMask));
   }
 }
 

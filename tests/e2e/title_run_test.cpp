@@ -20,7 +20,7 @@ class TitleRun : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     data_ = new TempFolder;
-    const auto r = runProgram(builtProgram("kestrel-forge"), {data_->path().string(), "--only", "menu,fonts"}, data_->path());
+    const auto r = runProgram(builtProgram("kestrel-forge"), {data_->path().string(), "--only", "menu,fonts,sounds"}, data_->path());
     ASSERT_EQ(r.exitCode, 0) << r.err;
   }
   static void TearDownTestSuite() {
@@ -122,7 +122,7 @@ namespace {
 // program ends cleanly.
 TEST(WindowedRun, SdlFrontRunsOnTheDummyDriver) {
   testing::TempFolder scratch;
-  const auto forged = runProgram(builtProgram("kestrel-forge"), {scratch.path().string(), "--only", "menu,fonts"}, scratch.path());
+  const auto forged = runProgram(builtProgram("kestrel-forge"), {scratch.path().string(), "--only", "menu,fonts,sounds"}, scratch.path());
   ASSERT_EQ(forged.exitCode, 0) << forged.err;
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   for (const char* layout : {"565", "555", "565r"}) {

@@ -44,20 +44,10 @@ HeadlessOptions withScript(std::vector<ScriptEvent> script, Layout layout = Layo
   return o;
 }
 
-ScriptEvent keyDown(int frame, int scan) {
+ScriptEvent quitAt(int frame) {
   ScriptEvent e;
   e.frame = frame;
-  e.kind = ScriptEvent::Kind::Key;
-  e.scanCode = scan;
-  e.pressed = true;
-  return e;
-}
-
-ScriptEvent eventAt(int frame, ScriptEvent::Kind kind) {
-  ScriptEvent e;
-  e.frame = frame;
-  e.kind = kind;
-  e.left = true;
+  e.kind = ScriptEvent::Kind::Quit;
   return e;
 }
 
@@ -125,7 +115,10 @@ TEST_P(ForgedMovie, ShowsTheSourceFrameInterlacedInTheDisplayLayout) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, ForgedMovie, ::testing::Values(Layout::Rgb565, Layout::Rgb555, Layout::Bgr565),
-                         [](const auto& info) { return std::string(layoutName(info.param)) == "565r" ? std::string("Bgr565") : "Rgb" + std::string(layoutName(info.param)); });
+                         [](const auto& param) {
+                           std::string name(layoutName(param.param));
+                           return name == "565r" ? std::string("red_low_565") : name;
+                         });
 
 // ---------------------------------------------------------------------------
 // Timing: picture i is shown i x 66.67 ms after the start, wherever the
@@ -171,9 +164,9 @@ TEST(MoviePlayer, EndsOnEscLeftButtonOrClose) {
     bool closes;
   };
   const Case cases[] = {
-      {"esc", keyDown(10, dik::Escape), false},
-      {"left button", eventAt(10, ScriptEvent::Kind::Down), false},
-      {"close", eventAt(10, ScriptEvent::Kind::Quit), true},
+      {"esc", ScriptEvent::key(10, dik::Escape, true), false},
+      {"left button", ScriptEvent::button(10, true, true), false},
+      {"close", quitAt(10), true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -194,9 +187,7 @@ TEST(MoviePlayer, EndsOnEscLeftButtonOrClose) {
 }
 
 TEST(MoviePlayer, RightButtonDoesNotSkip) {
-  ScriptEvent right = eventAt(5, ScriptEvent::Kind::Down);
-  right.left = false;
-  MovieRun run(withScript({right}));
+  MovieRun run(withScript({ScriptEvent::button(5, true, false)}));
   makeTestMovie(run.file("m.avi"), TestMovie{.frames = 20});
   EXPECT_EQ(PlayMovie(run.file("m.avi").string(), nullptr), 0);
   EXPECT_EQ(run.video().numbers.size(), 20u);
@@ -299,21 +290,21 @@ TEST(MoviePlayer, SoundTrackRules) {
   struct Case {
     const char* name;
     TestMovie movie;
-    bool patchTag;  // the sound format made non-PCM
+    uint16_t tag;  // the sound format's tag written over the muxer's, or 0
     int expected;
     int streams;
   };
   const Case cases[] = {
-      {"16-bit PCM plays with sound", {.frames = 3}, false, 0, 1},
-      {"a frame of 6 bytes plays silent", {.frames = 3, .bitsPerSample = 24}, false, 0, 0},
-      {"no sound track is refused", {.frames = 3, .sound = false}, false, -1, 0},
-      {"a sound track that is not PCM is refused", {.frames = 3}, true, -1, 0},
+      {"16-bit PCM plays with sound", {.frames = 3}, 0, 0, 1},
+      {"PCM in frames of 6 bytes plays silent", {.frames = 3, .bitsPerSample = 24}, kWaveFormatPcm, 0, 0},
+      {"no sound track is refused", {.frames = 3, .sound = false}, 0, -1, 0},
+      {"a sound track that is not PCM is refused", {.frames = 3}, 0x55, -1, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     MovieRun run;
     makeTestMovie(run.file("m.avi"), c.movie);
-    if (c.patchTag) testing::patchChunk(run.file("m.avi"), "strf", 1, 0, 0x55, 2);
+    if (c.tag != 0) testing::patchChunk(run.file("m.avi"), "strf", 1, 0, c.tag, 2);
     RecordingSound sound;
     EXPECT_EQ(PlayMovie(run.file("m.avi").string(), &sound), c.expected);
     EXPECT_EQ(sound.streamsMade, c.streams);

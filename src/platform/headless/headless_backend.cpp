@@ -29,6 +29,7 @@ Platform HeadlessBackend::platform() {
   p.clock = this;
   p.window = this;
   p.cdAudio = this;
+  p.sound = &sound_;
   p.messageBox = &printMessageBox;
   return p;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/headless/headless_sound.h"
 #include "platform/input_script.h"
 #include "platform/platform.h"
 
@@ -63,6 +64,7 @@ class HeadlessBackend final : public VideoDevice, public InputDevices, public Cl
   void close() override { playing_ = 0; }
   using InputDevices::release;
 
+  HeadlessSoundDevice& sound() { return sound_; }
   int frame() const { return frame_; }
   int playingTrack() const { return playing_; }
   int presentedFrames() const { return presented_; }
@@ -80,6 +82,7 @@ class HeadlessBackend final : public VideoDevice, public InputDevices, public Cl
   void post(WindowMessage m) { messages_.push_back(m); }
 
   HeadlessOptions options_;
+  HeadlessSoundDevice sound_;
   size_t next_ = 0;  // next script event
   int frame_ = 0;
   uint32_t now_ = 0;

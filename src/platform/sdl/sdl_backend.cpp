@@ -82,6 +82,7 @@ Platform SdlBackend::platform() {
   p.clock = this;
   p.window = this;
   p.cdAudio = this;
+  p.sound = &sound_;
   p.messageBox = &showMessageBox;
   return p;
 }

@@ -12,6 +12,7 @@
 
 #include "platform/input_script.h"
 #include "platform/platform.h"
+#include "platform/sdl/sdl_sound.h"
 
 namespace kestrel {
 
@@ -82,6 +83,7 @@ class SdlBackend final : public VideoDevice, public InputDevices, public Clock, 
   void capFrameRate();
 
   SdlOptions options_;
+  SdlSoundDevice sound_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;

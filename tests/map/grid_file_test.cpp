@@ -1,0 +1,51 @@
+#include "map/grid_file.h"
+
+#include <gtest/gtest.h>
+
+#include "map/grid_text.h"
+#include "map/stage_map_fixture.h"
+
+namespace kestrel {
+namespace {
+
+TEST(GridFile, ParsesTheSizesAndRowsAndRefusesShortOrNegative) {
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> bytes;
+    bool ok;
+  };
+  const Case cases[] = {
+      {"3 x 2", testing::gridFileBytes(3, 2, {1, 2, 3, 4, 5, 6}), true},
+      {"bytes after the grid are ignored", testing::gridFileBytes(3, 2, {1, 2, 3, 4, 5, 6, 7}), true},
+      {"one byte short", testing::gridFileBytes(3, 2, {1, 2, 3, 4, 5}), false},
+      {"no height", {3, 0, 0, 0, 2, 0}, false},
+      {"negative height", testing::gridFileBytes(3, -2, {1, 2, 3, 4, 5, 6}), false},
+      {"huge sizes, few bytes", testing::gridFileBytes(0x7FFFFFFF, 0x7FFFFFFF, {1}), false},
+      {"empty grid", testing::gridFileBytes(0, 0, {}), true},
+  };
+  for (const Case& c : cases) {
+    std::string why;
+    auto grid = parseGridFile<uint8_t>(c.bytes, why);
+    EXPECT_EQ(grid.has_value(), c.ok) << c.what;
+    if (!c.ok) {
+      EXPECT_FALSE(why.empty()) << c.what;
+    }
+  }
+  std::string why;
+  auto grid = parseGridFile<uint8_t>(testing::gridFileBytes(3, 2, {1, 2, 3, 4, 5, 6}), why);
+  ASSERT_TRUE(grid);
+  EXPECT_EQ(grid->rowLength(), 3);
+  EXPECT_EQ(grid->rows(), 2);
+  EXPECT_EQ((*grid)[1][0], 4);
+  EXPECT_EQ((*grid)[0][2], 3);
+}
+
+TEST(GridFile, PrintsAsAlignedRows) {
+  std::string why;
+  auto grid = parseGridFile<uint8_t>(testing::gridFileBytes(3, 2, {1, 0, 12, 255, 7, 3}), why);
+  ASSERT_TRUE(grid);
+  EXPECT_EQ(gridAsText(*grid), "3 x 2\n  1   0  12\n255   7   3\n");
+}
+
+}  // namespace
+}  // namespace kestrel

@@ -203,24 +203,37 @@ TEST_F(Overlay, AttackRangesShowOccupiedCellsAndThePreviewLightsThePattern) {
 }
 
 TEST_F(Overlay, MarkersAreCutAtTheScreensEdges) {
-  map.fillReach(1, 1, 20);
+  map.fillReach(1, 1, 30);
+  struct Case {
+    double scrollX, scrollY;
+    int column, row;
+    Rect source;
+    int screenX, screenY;
+  };
+  const Case cases[] = {
+      {60, 20, 12, 1, {0, 52, 17, 76}, 623, 39},    // 672 - 60 + 11 = 623: 17 columns left
+      {60, 20, 1, 10, {0, 52, 34, 61}, 7, 471},     // 480 - 20 + 11 = 471: 9 rows left
+      {100, 20, 1, 1, {33, 52, 34, 76}, 0, 39},     // 56 - 100 + 11 = -33: the last column
+  };
+  for (const Case& c : cases) {
+    map.scrollX = c.scrollX;
+    map.scrollY = c.scrollY;
+    const auto markers = map.planRangeOverlay(1, -1, -1, 0);
+    const MarkerDraw* m = at(markers, c.column, c.row);
+    ASSERT_NE(m, nullptr) << c.column << "," << c.row;
+    EXPECT_EQ(m->source, c.source) << c.column << "," << c.row;
+    EXPECT_EQ(m->screenX, c.screenX);
+    EXPECT_EQ(m->screenY, c.screenY);
+    for (const MarkerDraw& each : markers) {
+      EXPECT_GE(each.screenX, 0);
+      EXPECT_LE(each.screenX + each.source.width(), 640);
+      EXPECT_LE(each.screenY + each.source.height(), 480);
+    }
+  }
+  map.scrollX = 60;
   const auto markers = map.planRangeOverlay(1, -1, -1, 0);
-  // Column 1 starts at screen x -4 + 11 = -4? 56 - 60 + 11 = 7: whole. Row 1: 48 - 50 + 11 = 9.
-  const MarkerDraw* right = at(markers, 12, 1);  // 672 - 60 + 11 = 623: 17 pixels shown
-  ASSERT_NE(right, nullptr);
-  EXPECT_EQ(right->screenX, 623);
-  EXPECT_EQ(right->source.width(), 17);
-  const MarkerDraw* bottom = at(markers, 1, 10);  // 480 - 50 + 11 = 441: 24 rows fit
-  ASSERT_NE(bottom, nullptr);
-  EXPECT_EQ(bottom->source.height(), 24);
   EXPECT_EQ(at(markers, 13, 1), nullptr) << "beyond the 12 visible columns";
   EXPECT_EQ(at(markers, 0, 1), nullptr) << "left of the window";
-  map.scrollY = 90;  // row 10 at 480 - 90 + 11 = 401, row 11 does not exist
-  for (const MarkerDraw& m : map.planRangeOverlay(1, -1, -1, 0)) {
-    EXPECT_GE(m.screenX, 0);
-    EXPECT_LE(m.screenX + m.source.width(), 640);
-    EXPECT_LE(m.screenY + m.source.height(), 480);
-  }
 }
 
 }  // namespace

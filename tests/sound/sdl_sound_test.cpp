@@ -77,7 +77,7 @@ TEST_F(SdlSoundTest, BuffersPlayToTheirEndOnTheirOwnChannels) {
   EXPECT_EQ(device.createBuffer(pcm(3, 22050, 16), 1000), nullptr);
   EXPECT_EQ(device.createBuffer(WaveFormat{kWaveFormatPcm, 1, 22050, 44100, 2, 0, 0}, 1000), nullptr);
   const WaveFormat f = pcm(1, 22050, 16);
-  auto buffer = device.createBuffer(f, 22050 / 10 * 2);  // 100 ms
+  auto buffer = device.createBuffer(f, 22050 * 2);  // a second: still playing when checked, even on a busy machine
   ASSERT_TRUE(buffer);
   ASSERT_TRUE(buffer->write(std::vector<uint8_t>(buffer->size(), 0x10)));
   auto copy = device.duplicate(*buffer);

@@ -91,6 +91,7 @@ int runWindowed(const GameOptions& o, uint32_t seed) {
   s.layout = o.layout;
   s.recordFile = o.record;
   s.frames = o.frames;
+  s.mediaRoot = o.media;
   SdlBackend backend(s);
   platform = backend.platform();
   return runGuarded(seed).code;

@@ -1,7 +1,10 @@
 #include "shell/shell.h"
 
+#include <filesystem>
+
 #include "media/font_sheets.h"
 #include "media/input.h"
+#include "media/movie_player.h"
 #include "media/music_player.h"
 #include "media/sound_bank.h"
 #include "platform/platform.h"
@@ -18,8 +21,6 @@ namespace kestrel {
 
 namespace {
 
-// The window procedure's share of the work. Returns true when the window
-// was destroyed (the quit message is posted).
 bool windowProc(const WindowMessage& m) {
   switch (m.kind) {
     case WindowMessage::Kind::Activate:
@@ -34,9 +35,9 @@ bool windowProc(const WindowMessage& m) {
   }
 }
 
-// State 1: the opening movie. Until the movie player exists the state goes
-// straight on to the title.
+// State 1: the opening movie, played to its end or until skipped.
 void stepOpening() {
+  PlayOpeningMovie();
   game.state = kStateTitle;
   // A blocking movie would leave its whole length in the next frame's time.
   game.lastTickMs = platform.clock->ticks();
@@ -168,6 +169,18 @@ void RunFrames() {
 }  // namespace
 
 void (*beforeTeardown)() = nullptr;
+
+bool ShellWindowProc(const WindowMessage& m) {
+  if (windowProc(m)) game.closeRequested = true;
+  return game.closeRequested;
+}
+
+void PlayOpeningMovie() {
+  PlayMovie((std::filesystem::path(display.mediaRoot) / "opening.avi").string(), platform.sound, MovieFlip::PageFlip,
+            &ShellWindowProc);
+  // The movie's whole length is no frame's time.
+  game.lastTickMs = platform.clock->ticks();
+}
 
 int32_t NextStageAfter(int32_t stage) {
   int32_t n = stage + 1;

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/platform.h"
+
 namespace kestrel {
 
 // Why the game ended, for the headless dump.
@@ -19,6 +21,14 @@ ShellExit RunGame(uint32_t seed);
 // Called once the game has ended, before the window's teardown clears the
 // music and the screens (the headless dump is taken here).
 extern void (*beforeTeardown)();
+
+// The window procedure: handles a message as the game window does; true
+// when it closed the window. The blocking movie passes its messages here.
+bool ShellWindowProc(const WindowMessage& message);
+
+// Plays "opening.avi" from the disc's root, blocking until it ends or is
+// skipped.
+void PlayOpeningMovie();
 
 // One pass of the frame loop; exposed for tests that step the shell.
 void RunOneFrame();

@@ -10,6 +10,7 @@
 #include "shell/fatal_error.h"
 #include "shell/game_state.h"
 #include "shell/music.h"
+#include "shell/shell.h"
 #include "shell/title_layout.h"
 
 namespace kestrel {
@@ -89,7 +90,11 @@ void TitleScreen::choose(int entry) {
       PlayEffect(kSoundChoose);
       break;
     case kTitleReplayOpening:
-      // Replays the opening movie once the movie player exists.
+      PlayOpeningMovie();
+      cursorX = 300;
+      cursorY = 200;
+      StartMusic(2);
+      PlayEffect(kSoundChoose);
       break;
     case kTitleExit:
       StopMusic();

@@ -99,6 +99,19 @@ TEST_F(TitleRun, MissingTitlePictureEndsWithItsMessage) {
   EXPECT_NE(r.err.find("sa Surface creat faild"), std::string::npos) << r.err;
 }
 
+TEST_F(TitleRun, OpeningMoviePlaysBeforeTheTitleAndEscSkipsIt) {
+  testing::TempFolder media;
+  const auto forged = runProgram(builtProgram("kestrel-forge"), {media.path().string(), "--only", "movie"}, media.path());
+  ASSERT_EQ(forged.exitCode, 0) << forged.err;
+  auto r = run("", {"--frames", "40", "--media", media.path().string()});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(dump().find("\"statesVisited\": [1],"), std::string::npos) << "still in the movie: " << dump();
+  r = run("5 key 0x01 down\n7 key 0x01 up\n", {"--frames", "40", "--media", media.path().string()});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(dump().find("\"statesVisited\": [1, 2],"), std::string::npos) << dump();
+  EXPECT_NE(dump().find("\"musicTrack\": 2"), std::string::npos) << dump();
+}
+
 TEST_F(TitleRun, BadOptionsAndHelp) {
   const auto help = runProgram(builtProgram("kestrel"), {"--help"}, scratch.path());
   EXPECT_EQ(help.exitCode, 0);

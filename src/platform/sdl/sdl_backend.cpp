@@ -81,7 +81,7 @@ Platform SdlBackend::platform() {
   p.input = this;
   p.clock = this;
   p.window = this;
-  p.cdAudio = this;
+  p.cdAudio = &cdAudio_;
   p.sound = &sound_;
   p.messageBox = &showMessageBox;
   return p;

@@ -12,6 +12,7 @@
 
 #include "platform/input_script.h"
 #include "platform/platform.h"
+#include "platform/sdl/sdl_cd_audio.h"
 #include "platform/sdl/sdl_sound.h"
 
 namespace kestrel {
@@ -30,13 +31,14 @@ struct SdlOptions {
   std::filesystem::path screenshotDir = ".";
   const uint8_t* iconRgba = nullptr;    // optional window icon, 32 x 32 RGBA
   int frames = -1;                      // close after this many frames (smoke tests); -1 for never
+  std::filesystem::path mediaRoot;      // the disc's root: music/trackNN.*
   bool captureMouse = true;             // relative motion while focused (the game); off for pointer-driven windows
 };
 
 // The SDL2 front: a resizable window showing the front buffer through a
 // streaming texture of the same layout, letterboxed and scaled crisply;
 // Alt+Enter toggles fullscreen, F12 writes a screenshot.
-class SdlBackend final : public VideoDevice, public InputDevices, public Clock, public Window, public CdAudio {
+class SdlBackend final : public VideoDevice, public InputDevices, public Clock, public Window {
  public:
   explicit SdlBackend(SdlOptions options);
   ~SdlBackend() override;
@@ -68,12 +70,6 @@ class SdlBackend final : public VideoDevice, public InputDevices, public Clock, 
   void beginFrame() override;
   void framePresented(const Surface&) override {}
 
-  // CdAudio: silent until the music player plays files.
-  bool open() override { return false; }
-  void play(int) override {}
-  void stop() override {}
-  void close() override {}
-
  private:
   void handle(const SDL_Event& e);
   void toggleFullscreen();
@@ -84,6 +80,7 @@ class SdlBackend final : public VideoDevice, public InputDevices, public Clock, 
 
   SdlOptions options_;
   SdlSoundDevice sound_;
+  SdlCdAudio cdAudio_{options_.mediaRoot};
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;

@@ -83,8 +83,8 @@ StageMap::StageMap()
       stname(kFirstStageName, 0, 0, 0, 0, kSystemMemory, kKeyed),
       allCondition(kAllCondition, 0, 0, 0, 0, kSystemMemory, kKeyed),
       allSignal(kAllSignal, 0, 0, 0, 0, kSystemMemory, kKeyed) {
-  // Checked in the order the pictures are made, so the first one missing is
-  // the one reported.
+  // Checked in the game's loading order, so the first picture missing in
+  // that order is the one reported.
   requirePicture(background, "Background Surface creat faild.", kFirstBackground);
   requirePicture(appendage, "Appendage Surface creat faild.", kMarkerTiles);
   requirePicture(stname, "Stname Surface creat faild.", kFirstStageName);

@@ -24,9 +24,9 @@ void BlendAdd(const Rect& dst, int srcX, int srcY, Surface& source);
 // map pixel, nonzero where scenery stands in front of units, and the map's
 // scroll position, which turns screen positions into map positions.
 struct SeeThroughMask {
-  const uint8_t* bytes = nullptr;  // width x height bytes, row by row; null: a stage without a mask
-  int width = 0;
-  int height = 0;
+  const uint8_t* bytes = nullptr;  // height rows of width bytes; null: a stage without a mask
+  int width = 0;                   // bytes per row (a grid file's own row length)
+  int height = 0;                  // rows
   double scrollX = 0.0;
   double scrollY = 0.0;
 };

@@ -4,6 +4,7 @@
 
 #include "media/input.h"
 #include "media/music_player.h"
+#include "media/pixel_layout.h"
 #include "media/sound_bank.h"
 #include "platform/platform.h"
 #include "shell/fatal_error.h"
@@ -106,6 +107,7 @@ void ReleaseDisplay() {
 void StartMedia() {
   game.music = std::make_unique<MusicPlayer>();
   display.screenRect = {0, 0, 640, 480};
+  if (display.backBuffer) SetUpBlending(*display.backBuffer);
   game.title = std::make_unique<TitleScreen>();
   game.sounds = LoadSoundBank();
   game.musicElapsedMs = 0;

@@ -151,16 +151,16 @@ TEST_F(Clipping, FilterCopyCutsToBothSurfaces) {
     int dstX, dstY;      // where the first copied pixel lands
   };
   const Case cases[] = {
-      {"whole", {0, 0, 8, 6}, 8, 6, 0, 0},
-      {"source rectangle past the source", {5, 4, 20, 20}, 3, 2, 0, 0},
-      {"larger than the target", {0, 0, 8, 6}, 8, 6, 0, 0},
+      {"inside both", {2, 1, 10, 7}, 8, 6, 0, 0},
+      {"source rectangle past the source", {10, 8, 20, 20}, 4, 4, 0, 0},
+      {"larger than the target", {0, 0, 14, 12}, 11, 9, 0, 0},
       {"source rectangle before the source", {-3, -1, 5, 6}, 5, 6, 3, 1},
-      {"wholly outside the source", {8, 0, 12, 4}, 0, 0, 0, 0},
+      {"wholly outside the source", {14, 0, 18, 4}, 0, 0, 0, 0},
   };
   useLayout(Layout::Rgb565);
   const blend::Channels f = blend::channelsOf(filterLayout);
   std::mt19937 rng(5);
-  Surface source = surfaceOf(8, 6, Layout::Rgb565, [&](int, int) { return static_cast<uint16_t>(rng()); });
+  Surface source = surfaceOf(14, 12, Layout::Rgb565, [&](int, int) { return static_cast<uint16_t>(rng()); });
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Surface target = filledWith(11, 9, Layout::Rgb565, 0x5555);

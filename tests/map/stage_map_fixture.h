@@ -25,7 +25,8 @@ inline std::vector<uint8_t> gridFileBytes(int32_t width, int32_t height, const s
   std::vector<uint8_t> bytes;
   bytes.reserve(8 + cells.size());
   for (int32_t size : {width, height})
-    for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<uint8_t>(static_cast<uint32_t>(size) >> shift));
+    for (int shift = 0; shift < 32; shift += 8)
+      bytes.push_back(static_cast<uint8_t>(static_cast<uint32_t>(size) >> shift));
   for (uint8_t cell : cells) bytes.push_back(cell);
   return bytes;
 }
@@ -62,7 +63,9 @@ class StageMapRig {
     writePicture(path(base + ".pxr"), makePxrPicture(56 * width, 48 * height, 0x0421));
     writeFile(path(base + ".map"), gridFileBytes(width, height, numberedCells(width, height)));
     writeFile(path(base + ".nfo"), gridFileBytes(width, height, std::vector<uint8_t>(width * height, 1)));
-    if (mask) writeFile(path(base + ".tnt"), gridFileBytes(56 * width, 48 * height, numberedCells(56 * width, 48 * height)));
+    if (mask) {
+      writeFile(path(base + ".tnt"), gridFileBytes(56 * width, 48 * height, numberedCells(56 * width, 48 * height)));
+    }
   }
 
   static std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
@@ -86,7 +89,8 @@ inline void drawTerrain(StageMap& map, const std::vector<std::string>& rows) {
   for (const std::string& row : rows) {
     for (int c = 0; c < map.width; ++c) {
       const char ch = row[static_cast<std::size_t>(c)];
-      map.terrain[r][c] = static_cast<int8_t>(ch == '#' ? 0 : ch == 'e' ? 11 : ch == 'p' ? 21 : ch == 'a' ? 31 : ch - '0');
+      const int value = ch == '#' ? 0 : ch == 'e' ? 11 : ch == 'p' ? 21 : ch == 'a' ? 31 : ch - '0';
+      map.terrain[r][c] = static_cast<int8_t>(value);
     }
     ++r;
   }

@@ -183,9 +183,13 @@ TEST_F(Fills, LeaveTheGridTheLiteralDepthFirstFillLeaves) {
     const int w = 3 + static_cast<int>(random() % 5), h = 3 + static_cast<int>(random() % 4);
     const int walls = static_cast<int>(random() % 40);
     std::vector<std::string> rows(static_cast<std::size_t>(h));
-    for (auto& row : rows)
-      for (int c = 0; c < w; ++c)
-        row += static_cast<int>(random() % 100) < walls ? '#' : static_cast<char>('1' + random() % (trial % 2 ? 3 : 1));
+    for (auto& row : rows) {
+      for (int c = 0; c < w; ++c) {
+        const int roll = static_cast<int>(random() % 100);
+        const char cost = static_cast<char>('1' + random() % (trial % 2 ? 3 : 1));
+        row += roll < walls ? '#' : roll < walls + 8 ? "epa"[random() % 3] : cost;
+      }
+    }
     const int c1 = static_cast<int>(random() % w), r1 = static_cast<int>(random() % h);
     const int c2 = static_cast<int>(random() % w), r2 = static_cast<int>(random() % h);
     const int b1 = 1 + static_cast<int>(random() % 12), b2 = 1 + static_cast<int>(random() % 12);

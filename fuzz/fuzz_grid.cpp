@@ -16,6 +16,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       for (int c = 0; c < 3; ++c) sum = sum + (*grid)[r][c];
   }
   auto bytes = kestrel::parseGridFile<uint8_t>(std::span<const uint8_t>(data, size), why);
-  if (bytes && bytes->bytes().size() < 4096) (void)kestrel::gridAsText(*bytes);
+  if (bytes && bytes->rows() < 4096 && bytes->rowLength() < 4096) (void)kestrel::gridAsText(*bytes);
   return 0;
 }

@@ -10,7 +10,7 @@
 
 namespace kestrel {
 
-struct Sprite;
+class Sprite;
 
 // A timed raise of one statistic: the turn at which it ends (0 = not
 // active) and the amount that was added.

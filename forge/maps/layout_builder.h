@@ -14,6 +14,7 @@ class LayoutBuilder {
 
   Layout& l;
   LayoutRng rng;
+  int shoreRow = -1;  // where a port's sea begins, when its animation fixes it
 
   int w() const { return l.width; }
   int h() const { return l.height; }

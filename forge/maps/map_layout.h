@@ -33,6 +33,7 @@ enum class Prop : uint8_t {
   Altar,
   Fountain,
   Haystack,
+  Fixture,  // scenery of the map's animation, painted where the animation draws
   // Dressing of free cells:
   Flowers,
   Reeds,

@@ -110,6 +110,16 @@ TEST_F(TitleRun, OpeningMoviePlaysBeforeTheTitleAndEscSkipsIt) {
   ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_NE(dump().find("\"statesVisited\": [1, 2],"), std::string::npos) << dump();
   EXPECT_NE(dump().find("\"musicTrack\": 2"), std::string::npos) << dump();
+
+  // The first title frame after the movie measures one frame, not the movie.
+  for (int frames = 2; frames < 40; ++frames) {
+    r = run("5 key 0x01 down\n7 key 0x01 up\n", {"--frames", std::to_string(frames), "--media", media.path().string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    if (dump().find("\"statesVisited\": [1, 2],") == std::string::npos) continue;
+    EXPECT_NE(dump().find("\"frameDeltaMs\": 16,"), std::string::npos) << dump();
+    return;
+  }
+  ADD_FAILURE() << "the title never came";
 }
 
 TEST_F(TitleRun, BadOptionsAndHelp) {

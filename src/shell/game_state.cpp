@@ -3,6 +3,7 @@
 #include "media/input.h"
 #include "media/music_player.h"
 #include "media/sound_bank.h"
+#include "shell/ending_screen.h"
 #include "shell/title_screen.h"
 
 namespace kestrel {
@@ -14,6 +15,7 @@ GameState::~GameState() = default;
 
 void GameState::reset() {
   title.reset();
+  ending.reset();
   input.reset();
   sounds.reset();
   music.reset();

@@ -8,6 +8,7 @@
 namespace kestrel {
 
 class TitleScreen;
+class EndingScreen;
 class Input;
 class MusicPlayer;
 class SoundBank;
@@ -46,6 +47,7 @@ struct GameState {
   std::array<int32_t, 16> treasures{};
 
   std::unique_ptr<TitleScreen> title;
+  std::unique_ptr<EndingScreen> ending;
   std::unique_ptr<Input> input;
   std::unique_ptr<SoundBank> sounds;
   std::unique_ptr<MusicPlayer> music;

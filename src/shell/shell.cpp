@@ -12,6 +12,7 @@
 #include "rules/stage_table.h"
 #include "rules/stage_treasures.h"
 #include "shell/display.h"
+#include "shell/ending_screen.h"
 #include "shell/game_state.h"
 #include "shell/music.h"
 #include "shell/state_trail.h"
@@ -37,6 +38,7 @@ bool windowProc(const WindowMessage& m) {
 
 // State 1: the opening movie, played to its end or until skipped.
 void stepOpening() {
+  game.ending.reset();
   PlayOpeningMovie();
   game.state = kStateTitle;
   // A blocking movie would leave its whole length in the next frame's time.
@@ -54,6 +56,8 @@ void stepPrepareStage() {
   game.title.reset();
   if (game.stage == 58 || game.stage == 90) {
     StartMusic(4);
+    // Stage 58 ends the first story with the first epilogue, 90 the second.
+    game.ending = std::make_unique<EndingScreen>(game.stage == 58 ? 1 : 2);
     ClearBackBuffer();
     game.state = kStateEnding;
     return;
@@ -114,13 +118,10 @@ void stepLeaveCamp() {
   game.state = kStateStartStage;
 }
 
+// The ending hands over to the title itself when it finishes.
 void stepEnding() {
-  // The ending hands over to the title when it finishes; until it exists it
-  // finishes at once.
-  StopMusic();
-  game.title = std::make_unique<TitleScreen>();
-  StartMusic(2);
-  game.state = kStateTitle;
+  if (game.ending) game.ending->Frame();
+  PresentFrame();
 }
 
 void runState() {
@@ -200,8 +201,13 @@ void RunOneFrame() {
   runState();
 }
 
-ShellExit RunGame(uint32_t seed) {
+ShellExit RunGame(uint32_t seed, int endingVariant) {
   if (!StartDisplay(640, 480, 16)) return {1, "startup"};
+  if (endingVariant != 0) {
+    // The developer entry: straight into the ending of either story.
+    game.stage = endingVariant == 1 ? 58 : 90;
+    game.state = kStatePrepareStage;
+  }
   seedRandom(seed);
   LoadFonts();
   for (;;) {

@@ -16,7 +16,9 @@ struct ShellExit {
 // The program's run from window to teardown: display start-up, the seed,
 // the message pump with the frame loop, and the window's destruction.
 // Returns the exit code. A fatal error propagates as FatalErrorExit.
-ShellExit RunGame(uint32_t seed);
+// `endingVariant` 1 or 2 skips to that ending (a developer entry); 0 starts
+// the game as usual.
+ShellExit RunGame(uint32_t seed, int endingVariant = 0);
 
 // Called once the game has ended, before the window's teardown clears the
 // music and the screens (the headless dump is taken here).

@@ -122,11 +122,24 @@ TEST_F(TitleRun, OpeningMoviePlaysBeforeTheTitleAndEscSkipsIt) {
   ADD_FAILURE() << "the title never came";
 }
 
+TEST_F(TitleRun, EndingPlaysThroughToTheTitle) {
+  const auto forged = runProgram(builtProgram("kestrel-forge"), {data_->path().string(), "--only", "ending"}, data_->path());
+  ASSERT_EQ(forged.exitCode, 0) << forged.err;
+  for (const char* variant : {"1", "2"}) {
+    const auto r = run("", {"--ending", variant, "--tick", "10000", "--frames", "3000"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::string d = dump();
+    EXPECT_NE(d.find("\"statesVisited\": [3, 11, 2]"), std::string::npos) << d;
+    EXPECT_NE(d.find("\"state\": 2,"), std::string::npos) << d;
+    EXPECT_NE(d.find("\"musicTrack\": 2,"), std::string::npos) << d;
+  }
+}
+
 TEST_F(TitleRun, BadOptionsAndHelp) {
   const auto help = runProgram(builtProgram("kestrel"), {"--help"}, scratch.path());
   EXPECT_EQ(help.exitCode, 0);
   for (const char* option : {"--data", "--media", "--headless", "--frames", "--tick", "--seed", "--input", "--shot",
-                             "--dump", "--layout", "--record", "--fullscreen", "--scale"}) {
+                             "--dump", "--layout", "--record", "--fullscreen", "--scale", "--ending"}) {
     EXPECT_NE(help.out.find(option), std::string::npos) << option;
   }
   const auto bad = runProgram(builtProgram("kestrel"), {"--layout", "888"}, scratch.path());

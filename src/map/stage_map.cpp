@@ -17,7 +17,7 @@ namespace kestrel {
 namespace {
 
 constexpr std::string_view kFirstBackground = ".\\backgrd\\bstage01.pxr";
-constexpr std::string_view kMarkerTiles = ".\\spr\\Tile.pxr";
+constexpr std::string_view kMarkerTiles = kMarkerTilesFile;
 constexpr std::string_view kFirstStageName = ".\\backgrd\\stname01.pxr";
 constexpr std::string_view kAllCondition = ".\\backgrd\\allcondition.pxr";
 constexpr std::string_view kAllSignal = ".\\backgrd\\allsignal.pxr";

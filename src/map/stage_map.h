@@ -3,10 +3,12 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "battle/range_costs.h"
 #include "battle/range_overlay.h"
+#include "map/background_animation_table.h"
 #include "map/byte_grid.h"
 #include "media/sprite.h"
 
@@ -32,6 +34,13 @@ inline constexpr int8_t kStepRight = 4;
 inline constexpr int8_t kOrigin = 5;
 inline constexpr int8_t kOnPath = 10;
 inline constexpr int kPathCapacity = 32;
+
+// The screen is a 640 x 480 window onto the map.
+inline constexpr int kScreenWidth = 640;
+inline constexpr int kScreenHeight = 480;
+// A quake captures the view with up to 10 pixels more on every side.
+inline constexpr int kQuakeMargin = 10;
+inline constexpr std::string_view kMarkerTilesFile = ".\\spr\\Tile.pxr";
 
 // The stage map of the running battle: the background picture, the grids of
 // terrain and occupancy, of how units are drawn on each cell, and of which
@@ -91,6 +100,25 @@ class StageMap {
   // cell when that cell is in range. The caller draws them.
   std::vector<MarkerDraw> planRangeOverlay(int allCells, int hoverColumn, int hoverRow, double frameDeltaMs);
 
+  // --- The map view ---
+  // Moves the camera as the scene state asks (edge scrolling, a pan, a
+  // quake of pattern `quakePattern`, a wait) and ends pans, quakes and
+  // waits by writing the state back.
+  void update(int8_t& sceneState, int quakePattern);
+  // The map layer of the frame: the frozen capture, or the background with
+  // its animation and the range overlay.
+  void draw();
+  // Brings lost surfaces back and reloads the marker tiles.
+  void restoreSurfaces();
+  // The stage's background animation over the background.
+  void drawAnimation();
+  // The range overlay, in the player phase while a party unit is selected:
+  // free cells (allCells 0) or every cell in range (1).
+  void drawRangeOverlay(int allCells);
+  // Draws planned markers: straight onto the draw target, or as see-through
+  // requests of depth 0 where scenery stands in front of the cell.
+  void drawRangeMarkers(const std::vector<MarkerDraw>& markers);
+
   Sprite background;
   Sprite appendage;
   Sprite tempScreen;
@@ -139,6 +167,15 @@ class StageMap {
   void reachFrom(int column, int row, int remaining, int spent, bool walkableOnly, const FillLimit& limit);
   // extractPath, also telling whether the walk got back to the origin.
   int extractPathFrom(int column, int row, bool& reachedOrigin);
+
+  void clampCamera();
+  void panStep(int8_t& sceneState, double dt);
+  void waitStep(int8_t& sceneState, int8_t next, double dt);
+  void quakeStep(int8_t& sceneState, int pattern, double dt);
+  void drawAnimObject(const AnimObject& object, int frame);
+  void drawCommonAnimation(const BackgroundAnimation& animation);
+  void drawSparkles(const BackgroundAnimation& animation);
+  void drawRestingAnimation(const BackgroundAnimation& animation);
 };
 
 }  // namespace kestrel

@@ -1,0 +1,158 @@
+// The battle scene: its building behind the loading screen, its frame and
+// its end.
+#include "battle/battle_scene.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "battle/battle_shared.h"
+#include "battle/range_phase.h"
+#include "battle/scene_states.h"
+#include "battle/scene_zoom.h"
+#include "media/pixel_layout.h"
+#include "shell/display.h"
+#include "shell/fatal_error.h"
+
+namespace kestrel {
+
+namespace {
+
+constexpr std::string_view kLoadingOdd = ".\\menu\\ld1.pxr";
+constexpr std::string_view kLoadingEven = ".\\menu\\ld2.pxr";
+constexpr std::string_view kLoadingBar = ".\\menu\\ld1bar.pxr";
+
+bool isOdd(int stage) { return stage % 2 != 0; }
+
+// The game's message, then the file it is about.
+void requireLoadingPicture(const Sprite& picture, std::string_view message, std::string_view file) {
+  if (!picture.sp_surface) FatalError(std::string(message) + "\n" + std::string(file));
+}
+
+}  // namespace
+
+BattleScene::BattleScene(int stage)
+    : loadingPicture(isOdd(stage) ? kLoadingOdd : kLoadingEven, 0, 0, kScreenWidth, kScreenHeight, 0, 0),
+      loadingBar(kLoadingBar, 0, 0, 513, 60, 0, 0),
+      loadingVariant_(isOdd(stage) ? 1 : 2) {
+  requireLoadingPicture(loadingPicture, "Loading Surface creat faild.", isOdd(stage) ? kLoadingOdd : kLoadingEven);
+  requireLoadingPicture(loadingBar, "LoadBar Surface creat faild.", kLoadingBar);
+  rangeTurnPhase = &phase;
+
+  // The bar fills as the parts are built. The parts that join the battle
+  // later keep their share of the bar, so it always reaches its end.
+  advanceLoading(4);
+  map = std::make_unique<StageMap>();
+  advanceLoading(20);
+  advanceLoading(20);  // the battle menu
+  advanceLoading(12);  // the effects layer
+  advanceLoading(10);  // the party
+  spells = std::make_unique<SpellPlayer>();
+  advanceLoading(10);  // with the enemies, the allies and the character screen
+  advanceLoading(14);  // the dialogue box
+  advanceLoading(10);  // the scripted figures
+
+  phase = kPhasePlayerBanner;
+  RefreshFilterLayout(display.backBuffer.get());
+  zoomStage = kZoomNone;
+}
+
+BattleScene::~BattleScene() {
+  loadingPicture.sp_surface.reset();
+  loadingBar.sp_surface.reset();
+  spells.reset();
+  map.reset();
+  menu.reset();
+  effects.reset();
+  party.reset();
+  enemies.reset();
+  charInfo.reset();
+  dialogue.reset();
+  scriptSprites.reset();
+  allies.reset();
+  if (rangeTurnPhase == &phase) rangeTurnPhase = nullptr;
+  if (battleShared.scene == this) battleShared.scene = nullptr;
+}
+
+void BattleScene::advanceLoading(int amount) {
+  const int old = loadProgress;
+  loadProgress = std::min(100, loadProgress + amount);
+  Surface* back = display.backBuffer.get();
+  if (!back) return;
+  ClearBackBuffer();
+  const Rect whole{0, 0, kScreenWidth, kScreenHeight};
+  back->bltFast(0, 0, *loadingPicture.sp_surface, &whole, false);
+  // The bar picture covers the part of the picture's bar not yet filled:
+  // rows 9..17 for odd stages, 0..8 for even ones, from a column that
+  // moves in steps of 5.
+  const int filled = 4 * loadProgress / 5 * 5;
+  const Rect rest{filled, 18 - 9 * loadingVariant_, 404, 27 - 9 * loadingVariant_};
+  back->bltFast(194 + filled, 450, *loadingBar.sp_surface, &rest, false);
+  if (old != 100) FlipFrame();
+}
+
+void BattleScene::hoveredCell(int& column, int& row) const {
+  if (!menu || !map) {
+    column = row = -1;
+    return;
+  }
+  column = (static_cast<int>(map->scrollX) + menu->cursorX) / kCellWidth;
+  row = (static_cast<int>(map->scrollY) + menu->cursorY) / kCellHeight;
+}
+
+void BattleScene::frame() {
+  // The stage transitions draw their own frames in state 21 once they are
+  // part of the battle; until then the battle frame runs on beneath them.
+  if (state == kSceneCharacterScreen) {
+    if (charInfo) {
+      charInfo->update();
+      charInfo->draw();
+    }
+    PresentFrame();
+    return;
+  }
+
+  if (menu) state = menu->update(state);
+  map->update(state, spells ? spells->quakePattern : 0);
+  // While the camera pans the units stand still (they are still drawn).
+  if (state != kScenePan) {
+    if (party) party->update();
+    if (enemies) enemies->update();
+    if (allies) allies->update();
+  }
+  if (scriptSprites) scriptSprites->update();
+  // The spell player's update and draw join the frame with its animations.
+  if (effects) effects->update();
+
+  battleShared.unitsBusy = 0;
+
+  map->draw();
+  if (party) party->draw();
+  if (enemies) enemies->draw();
+  if (allies) allies->draw();
+  if (scriptSprites) scriptSprites->draw();
+
+  flushDraws();
+  if (captureRequest) freezeScreen();
+
+  if (effects) effects->draw();
+  if (dialogue) dialogue->draw();
+  if (menu) menu->draw();
+
+  if (zoomStage == kZoomNone) {
+    PresentFrame();
+    return;
+  }
+  // In the zoom's first and last stages the frame reaches the back buffer
+  // as any frame does; in between the zoom stretches it there itself.
+  const int8_t stage = zoomStage;
+  Surface* drewInto = display.drawTarget;
+  zoomStep();
+  if ((stage == kZoomWaitForPan || stage == kZoomDone) && drewInto == display.workSurface.get() &&
+      display.backBuffer) {
+    display.backBuffer->bltFast(0, 0, *display.workSurface, &display.screenRect, false);
+  }
+  FlipFrame();
+}
+
+}  // namespace kestrel

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "battle/draw_list.h"
+#include "battle/scene_parts.h"
+#include "battle/spell_player.h"
+#include "map/stage_map.h"
+#include "media/sprite.h"
+
+namespace kestrel {
+
+// The battle of one stage: it owns the map and every other part of the
+// battle, runs one battle frame per game frame in a fixed order, holds the
+// scene state and the turn phase that the parts read and write, collects
+// the sprites of each frame into a depth-sorted draw list, and plays the
+// zoom of special attacks. The stage script builds it behind a loading
+// screen, stores it as the running scene and destroys it when the stage ends.
+class BattleScene {
+ public:
+  // Builds the scene of stage `stage` behind the loading screen; the stage
+  // itself is loaded into the map afterwards.
+  explicit BattleScene(int stage);
+  ~BattleScene();
+  BattleScene(const BattleScene&) = delete;
+  BattleScene& operator=(const BattleScene&) = delete;
+
+  // One battle frame, drawn and presented.
+  void frame();
+
+  // Adds a sprite to this frame's draw list, cut to the screen (a stretched
+  // request is cut by the stretch itself, which keeps its proportions).
+  // Larger depths are drawn later, on top.
+  void queueDraw(int kind, int depth, const Rect& source, const Rect& dest, Surface* surface);
+  // Draws every queued request into the draw target, deepest last, and
+  // empties the list.
+  void flushDraws();
+
+  // Camera and screen operations of the battle.
+  // Pans so that map point (x, y) ends at the screen's top-left corner.
+  void panCamera(int x, int y);
+  // Holds the battle for `ms` milliseconds.
+  void wait(int ms);
+  // Shakes the screen by the spell player's quake pattern and tint.
+  void startQuake();
+  // Captures the frame drawn so far, tinted, and freezes the view on it.
+  void freezeScreen();
+  // Zooms in on map point (x, y); the special attack zooms out again by
+  // setting `zoomStage` to 4.
+  void startZoom(int x, int y);
+
+  // The loading screen: fills the bar by `amount` percent (up to 100) and
+  // shows it.
+  void advanceLoading(int amount);
+
+  // Whether a party unit's orders are being given (the range overlay shows
+  // only then).
+  bool partyUnitSelected() const { return party && party->selected != nullptr; }
+  // The cell under the cursor, (-1, -1) without a cursor.
+  void hoveredCell(int& column, int& row) const;
+
+  std::unique_ptr<StageMap> map;
+  std::unique_ptr<BattleMenu> menu;
+  std::unique_ptr<EffectLayer> effects;
+  std::unique_ptr<PartyList> party;
+  std::unique_ptr<EnemyList> enemies;
+  std::unique_ptr<AllyList> allies;
+  std::unique_ptr<SpellPlayer> spells;
+  std::unique_ptr<CharacterScreen> charInfo;
+  std::unique_ptr<ActorList> scriptSprites;
+  std::unique_ptr<DialogueBox> dialogue;
+  DrawList drawList;
+  uint32_t drawCount = 0;
+  int captureRequest = 0;
+  int8_t phase = 0;
+  int8_t state = 0;
+  int8_t zoomStage = 0;
+  double zoomClock = 0;
+  int loadProgress = 0;
+  Sprite loadingPicture;
+  Sprite loadingBar;
+
+  // How far the zoom has gone: the step through the size tables, the
+  // offset of the stretched window and its step per frame.
+  struct ZoomSteps {
+    int index = 0;
+    int offsetX = 0;
+    int offsetY = 0;
+    int stepX = 0;
+    int stepY = 0;
+  };
+  ZoomSteps zoom;
+
+ private:
+  // One frame of the zoom, after everything is drawn; in stages 2 to 4 it
+  // stretches the frame onto the back buffer itself.
+  void zoomStep();
+  void drawRequest(const DrawRequest& request);
+
+  int loadingVariant_ = 1;  // 1 odd stages, 2 even
+};
+
+}  // namespace kestrel

@@ -1,0 +1,106 @@
+// map-png: a stage map's background with its terrain codes written over
+// each cell, to check a map's grid against what it shows.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "map/grid_file.h"
+#include "media/pxr.h"
+#include "platform/game_files.h"
+#include "platform/pixel_format.h"
+#include "platform/png_image.h"
+#include "tool_command.h"
+
+namespace kestrel::tool {
+
+namespace {
+int fail(const std::string& message) {
+  std::fprintf(stderr, "kestrel-tool: %s\n", message.c_str());
+  return 1;
+}
+
+// Digits 0..9 in 3 x 5 cells, one row of three bits per line.
+constexpr uint8_t kDigits[10][5] = {{7, 5, 5, 5, 7}, {2, 6, 2, 2, 7}, {7, 1, 7, 4, 7}, {7, 1, 7, 1, 7}, {5, 5, 7, 1, 1},
+                                    {7, 4, 7, 1, 7}, {7, 4, 7, 5, 7}, {7, 1, 1, 1, 1}, {7, 5, 7, 5, 7}, {7, 5, 7, 1, 7}};
+
+void put(RgbImage& img, int x, int y, uint8_t r, uint8_t g, uint8_t b) {
+  if (x < 0 || y < 0 || x >= img.width || y >= img.height) return;
+  uint8_t* p = &img.rgb[static_cast<std::size_t>((y * img.width + x) * 3)];
+  p[0] = r, p[1] = g, p[2] = b;
+}
+
+// A digit at twice its size with a dark outline, so it reads on any ground.
+void digit(RgbImage& img, int x0, int y0, int d, bool blocked) {
+  for (int pass = 0; pass < 2; ++pass)
+    for (int row = 0; row < 5; ++row)
+      for (int col = 0; col < 3; ++col) {
+        if (!((kDigits[d][row] >> (2 - col)) & 1)) continue;
+        for (int dy = 0; dy < 2; ++dy)
+          for (int dx = 0; dx < 2; ++dx) {
+            const int x = x0 + col * 2 + dx, y = y0 + row * 2 + dy;
+            if (pass == 0) {
+              for (int oy = -1; oy <= 1; ++oy)
+                for (int ox = -1; ox <= 1; ++ox) put(img, x + ox, y + oy, 0, 0, 0);
+            } else if (blocked) {
+              put(img, x, y, 255, 90, 70);
+            } else {
+              put(img, x, y, 255, 255, 255);
+            }
+          }
+      }
+}
+
+std::filesystem::path defaultData() {
+  char buf[4096];
+  const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+  if (n <= 0) return "data";
+  buf[n] = 0;
+  return std::filesystem::path(buf).parent_path() / "data";
+}
+
+int mapPng(int argc, char** argv) {
+  std::filesystem::path data = defaultData();
+  std::vector<std::string> args;
+  for (int i = 0; i < argc; ++i) {
+    if (std::string(argv[i]) == "--data" && i + 1 < argc) data = argv[++i];
+    else args.push_back(argv[i]);
+  }
+  if (args.size() != 2) return fail("usage: map-png [--data DIR] MM OUT.png");
+  const int m = std::atoi(args[0].c_str());
+  char base[32];
+  std::snprintf(base, sizeof base, "backgrd/bstage%02d", m);
+  std::string error;
+  const auto picture = loadPxrPicture(data / (std::string(base) + ".pxr"), error);
+  if (!picture) return fail(error);
+  const auto bytes = readWholeFile(data / (std::string(base) + ".map"));
+  if (!bytes) return fail((data / (std::string(base) + ".map")).string() + ": cannot be read");
+  std::string why;
+  const auto grid = parseGridFile<int8_t>(*bytes, why);
+  if (!grid) return fail(std::string(base) + ".map: " + why);
+  RgbImage img{picture->width, picture->height, {}};
+  img.rgb.reserve(picture->pixels.size() * 3);
+  for (const uint16_t p : picture->pixels) {
+    const Rgb8 c = toRgb8(p, Layout::Rgb555);
+    img.rgb.insert(img.rgb.end(), {c.r, c.g, c.b});
+  }
+  for (int r = 0; r < grid->rows() && 48 * r < img.height; ++r)
+    for (int c = 0; c < grid->rowLength() && 56 * c < img.width; ++c) {
+      const int t = (*grid)[r][c];
+      const bool blocked = t == 0;
+      // The cell's outline, then its code in its top-left corner.
+      for (int x = 0; x < 56; ++x) put(img, 56 * c + x, 48 * r, 40, 40, 40);
+      for (int y = 0; y < 48; ++y) put(img, 56 * c, 48 * r + y, 40, 40, 40);
+      if (t >= 10) digit(img, 56 * c + 4, 48 * r + 4, (t / 10) % 10, blocked);
+      digit(img, 56 * c + (t >= 10 ? 12 : 4), 48 * r + 4, ((t % 10) + 10) % 10, blocked);
+    }
+  if (!writePng(args[1], img, error)) return fail(error);
+  return 0;
+}
+
+const Registration reg{{"map-png", "[--data DIR] MM OUT.png", "draws map MM of a data folder with its terrain codes over it", &mapPng}};
+}  // namespace
+
+}  // namespace kestrel::tool

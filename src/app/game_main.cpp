@@ -27,10 +27,10 @@ std::string mediaRootOf(const std::filesystem::path& media) {
 // Runs the game; a fatal error ends it with exit code 1 after its message.
 // Whatever a fatal error left behind goes before the backend does, so no
 // sound buffer outlives its mixer.
-ShellExit runGuarded(uint32_t seed, int ending) {
+ShellExit runGuarded(uint32_t seed, const GameOptions& o) {
   ShellExit result;
   try {
-    result = RunGame(seed, ending);
+    result = RunGame(seed, {o.ending, o.stage});
   } catch (const FatalErrorExit&) {
     result = {1, "fatal"};
   }
@@ -69,7 +69,7 @@ int runHeadless(const GameOptions& o, uint32_t seed) {
   HeadlessBackend backend(h);
   platform = backend.platform();
   beforeTeardown = &takeFinalState;
-  ShellExit result = runGuarded(seed, o.ending);
+  ShellExit result = runGuarded(seed, o);
   std::string error;
   if (!backend.finish(error)) std::fprintf(stderr, "kestrel: %s\n", error.c_str());
   if (result.reason == "close" && !backend.endReason().empty()) result.reason = backend.endReason();
@@ -94,7 +94,7 @@ int runWindowed(const GameOptions& o, uint32_t seed) {
   s.mediaRoot = o.media;
   SdlBackend backend(s);
   platform = backend.platform();
-  return runGuarded(seed, o.ending).code;
+  return runGuarded(seed, o).code;
 }
 
 }  // namespace

@@ -48,6 +48,7 @@ const std::map<std::string, Setting>& settings() {
       {"mouse-speed", {false, [](GameOptions& o, const std::string& v) { return number(v, o.mouseSpeed) && o.mouseSpeed > 0; }}},
       {"layout", {false, [](GameOptions& o, const std::string& v) { auto l = parseLayout(v); if (l) o.layout = *l; return l.has_value(); }}},
       {"seed", {false, [](GameOptions& o, const std::string& v) { uint32_t s; if (!number(v, s)) return false; o.seed = s; return true; }}},
+      {"stage", {false, [](GameOptions& o, const std::string& v) { return number(v, o.stage) && o.stage >= 1 && o.stage <= 88; }}},
       {"ending", {false, [](GameOptions& o, const std::string& v) { return number(v, o.ending) && (o.ending == 1 || o.ending == 2); }}},
       {"record", {false, [](GameOptions& o, const std::string& v) { o.record = v; return !v.empty(); }}},
       {"frames", {false, [](GameOptions& o, const std::string& v) { return number(v, o.frames) && o.frames >= 0; }}},
@@ -88,6 +89,7 @@ const char* gameUsage() {
          "  --layout L         pixel layout of the display: 565, 555 or 565r (default 565)\n"
          "  --seed N           seed of the random generator (default: the time)\n"
          "  --record FILE      write the run's input as an input script\n"
+         "  --stage N          look at stage N's map; the cursor scrolls it at the screen edges\n"
          "  --ending 1|2       play the ending of the first or the second story at once\n"
          "  --headless         run without a window (tests and scripted runs)\n"
          "  --frames N         run N frames, then end\n"

@@ -24,6 +24,7 @@ struct GameOptions {
   double mouseSpeed = 1.0;
   Layout layout = Layout::Rgb565;
   std::optional<uint32_t> seed;
+  int stage = 0;   // --stage N: look at stage N's map
   int ending = 0;  // --ending 1|2: play that ending at once
   std::filesystem::path record;
   // headless runs

@@ -13,6 +13,7 @@
 #include "rules/stage_treasures.h"
 #include "shell/display.h"
 #include "shell/ending_screen.h"
+#include "shell/stage_viewer.h"
 #include "shell/game_state.h"
 #include "shell/music.h"
 #include "shell/state_trail.h"
@@ -85,6 +86,10 @@ void stepWorldMap() {
 }
 
 void stepStageRun() {
+  if (game.stageViewer) {
+    game.stageViewer->Frame();
+    return;
+  }
   // The stage script draws and presents the battle scene; until it exists
   // the frame is black.
   ClearBackBuffer();
@@ -201,15 +206,20 @@ void RunOneFrame() {
   runState();
 }
 
-ShellExit RunGame(uint32_t seed, int endingVariant) {
+ShellExit RunGame(uint32_t seed, DeveloperStart start) {
   if (!StartDisplay(640, 480, 16)) return {1, "startup"};
-  if (endingVariant != 0) {
-    // The developer entry: straight into the ending of either story.
-    game.stage = endingVariant == 1 ? 58 : 90;
-    game.state = kStatePrepareStage;
-  }
   seedRandom(seed);
   LoadFonts();
+  if (start.endingVariant != 0) {
+    game.stage = start.endingVariant == 1 ? 58 : 90;
+    game.state = kStatePrepareStage;
+  }
+  if (start.viewStage != 0) {
+    game.title.reset();
+    game.stage = start.viewStage;
+    game.stageViewer = std::make_unique<StageViewer>(start.viewStage);
+    game.state = kStateStageRun;
+  }
   for (;;) {
     pumpMessages();
     if (game.closeRequested) break;
@@ -224,6 +234,7 @@ ShellExit RunGame(uint32_t seed, int endingVariant) {
   // The window is destroyed: music and media go, then the display.
   StopMusic();
   game.musicTrack = 0;
+  game.stageViewer.reset();
   game.title.reset();
   game.sounds.reset();
   game.input.reset();

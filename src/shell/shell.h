@@ -16,9 +16,14 @@ struct ShellExit {
 // The program's run from window to teardown: display start-up, the seed,
 // the message pump with the frame loop, and the window's destruction.
 // Returns the exit code. A fatal error propagates as FatalErrorExit.
-// `endingVariant` 1 or 2 skips to that ending (a developer entry); 0 starts
-// the game as usual.
-ShellExit RunGame(uint32_t seed, int endingVariant = 0);
+// The developer entries: straight into an ending (1 or 2) or to a stage's
+// map (1..88); 0 for the game as usual.
+struct DeveloperStart {
+  int endingVariant = 0;
+  int viewStage = 0;
+};
+
+ShellExit RunGame(uint32_t seed, DeveloperStart start = {});
 
 // Called once the game has ended, before the window's teardown clears the
 // music and the screens (the headless dump is taken here).

@@ -139,7 +139,7 @@ TEST_F(TitleRun, BadOptionsAndHelp) {
   const auto help = runProgram(builtProgram("kestrel"), {"--help"}, scratch.path());
   EXPECT_EQ(help.exitCode, 0);
   for (const char* option : {"--data", "--media", "--headless", "--frames", "--tick", "--seed", "--input", "--shot",
-                             "--dump", "--layout", "--record", "--fullscreen", "--scale", "--ending"}) {
+                             "--dump", "--layout", "--record", "--fullscreen", "--scale", "--ending", "--stage"}) {
     EXPECT_NE(help.out.find(option), std::string::npos) << option;
   }
   const auto bad = runProgram(builtProgram("kestrel"), {"--layout", "888"}, scratch.path());

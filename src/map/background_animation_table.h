@@ -74,6 +74,12 @@ inline constexpr int kSparkleSize = 20;
 inline constexpr int kSparkleFrames = 12;
 inline constexpr int kSparkleClocks = 4;
 
+// A glint at its place of the moment: its frames are a keyed strip at the
+// picture's top-left corner.
+constexpr AnimObject sparkleGlint(const Sparkle& s, int offsetX, int offsetY) {
+  return {kSparkleSize, kSparkleSize, 0, 0, 0, s.baseX + offsetX, s.baseY + offsetY, AnimMethod::Keyed};
+}
+
 enum class AnimRoutine : uint8_t {
   Common,    // one clock, objects in out-of-step phases
   Sparkles,  // glints with their own clocks and random places

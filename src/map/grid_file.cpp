@@ -33,6 +33,12 @@ std::optional<ByteGrid<Byte>> parseGridFile(std::span<const uint8_t> bytes, std:
   // allocated, so a damaged header cannot ask for gigabytes.
   const uint64_t cells = static_cast<uint64_t>(width) * static_cast<uint64_t>(height);
   const uint64_t present = bytes.size() - kGridHeaderBytes;
+  // A side of 0 leaves no cells: rows of nothing (or nothing but rows) are
+  // no grid, and would only make a dump print millions of empty lines.
+  if (cells == 0 && (width != 0 || height != 0)) {
+    why = std::to_string(width) + " x " + std::to_string(height) + " grid has no cells";
+    return std::nullopt;
+  }
   if (present < cells) {
     why = std::to_string(width) + " x " + std::to_string(height) + " grid with only " + std::to_string(present) +
           " bytes of " + std::to_string(cells);

@@ -22,6 +22,8 @@ TEST(GridFile, ParsesTheSizesAndRowsAndRefusesShortOrNegative) {
       {"negative height", testing::gridFileBytes(3, -2, {1, 2, 3, 4, 5, 6}), false},
       {"huge sizes, few bytes", testing::gridFileBytes(0x7FFFFFFF, 0x7FFFFFFF, {1}), false},
       {"empty grid", testing::gridFileBytes(0, 0, {}), true},
+      {"no columns but many rows", testing::gridFileBytes(0, 0x7FFFFFFF, {}), false},
+      {"no rows but many columns", testing::gridFileBytes(0x7FFFFFFF, 0, {}), false},
   };
   for (const Case& c : cases) {
     std::string why;

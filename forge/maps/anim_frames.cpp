@@ -2,18 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 #include "forge/common/picture.h"
 #include "forge/common/shapes.h"
 #include "forge/common/texture.h"
-#include "forge/maps/anim_objects.h"
+#include "forge/maps/anim_scenery.h"
 
 namespace kestrel::forge::maps {
 
 namespace {
 constexpr float kTau = 6.2831853f;
-
-int framesOf(const AnimRoutine& r, const AnimObject& o) { return o.frames != 0 ? o.frames : r.frames; }
 
 // How much of an opaque frame's own change shows at (x, y) of a w x h
 // frame: none at the border, so the frame meets the background seamlessly.
@@ -141,32 +141,32 @@ void surfFrame(Canvas& pic, const Rect& r, float t, uint32_t seed) {
     }
 }
 
-void beamFrame(Canvas& pic, const Rect& r, int f) {
-  // Frames 0..9 a surge of dark light up and down the obelisk; frame 10 its
-  // resting glimmer.
-  const float s = f >= 10 ? 0.15f : std::sin(3.14159f * (static_cast<float>(f) + 0.5f) / 10.0f);
+// The `surge` frames play a surge of dark light up and down the obelisk; the
+// picture after them is its resting glimmer.
+void beamFrame(Canvas& pic, const Rect& r, int f, int surge) {
+  const bool resting = f >= surge;
+  const float s = resting ? 0.15f : std::sin(3.14159f * (static_cast<float>(f) + 0.5f) / static_cast<float>(surge));
+  // The resting aura is faint, so it shows from a lower strength.
+  const float shows = resting ? 0.09f : 0.45f;
   for (int y = 0; y < r.height(); ++y)
     for (int x = 0; x < r.width(); ++x) {
       const float dx = std::abs(static_cast<float>(x) - 32) / 32;
       const float bolt = std::abs(static_cast<float>(x) - 32 - std::sin(static_cast<float>(y) * 0.15f + static_cast<float>(f) * 1.3f) * 10 * s);
       const float aura = (1 - dx) * s * (0.6f + 0.4f * valueNoise(static_cast<float>(x) / 6, static_cast<float>(y) / 9 - static_cast<float>(f), 55));
-      if (bolt < 1.5f + 1.5f * s && f < 10) pic.set(r.left + x, r.top + y, rgb(0xF0D8FF));
-      else if (aura > 0.45f) pic.set(r.left + x, r.top + y, mix(rgb(0x4A1A7A), rgb(0xB070F0), std::min(1.0f, (aura - 0.45f) * 3)));
+      if (bolt < 1.5f + 1.5f * s && !resting) pic.set(r.left + x, r.top + y, rgb(0xF0D8FF));
+      else if (aura > shows) pic.set(r.left + x, r.top + y, mix(rgb(0x4A1A7A), rgb(0xB070F0), std::min(1.0f, (aura - shows) * 3)));
     }
 }
 
-Rect pictureExtent(const AnimRoutine& r) {
+Rect pictureExtent(const BackgroundAnimation& a, const std::vector<AnimGroup>& groups) {
   Rect e{0, 0, 1, 1};
-  auto add = [&](std::span<const AnimObject> objects) {
-    for (const AnimObject& o : objects)
-      for (int f = 0; f < framesOf(r, o); ++f) {
-        const Rect fr = frameRect(o, f);
+  for (const AnimGroup& g : groups)
+    for (const AnimObject& o : g.objects)
+      for (int f = 0; f < framesInPicture(a, o); ++f) {
+        const Rect fr = animFrameRect(o, f);
         e.right = std::max(e.right, fr.right);
         e.bottom = std::max(e.bottom, fr.bottom);
       }
-  };
-  add(r.objects);
-  add(r.objects2);
   return e;
 }
 
@@ -193,20 +193,21 @@ struct PlacedFrame {
   int mx, my;
 };
 
-void opaqueGroup(Canvas& pic, Canvas& bg, const GroundMap& ground, const AnimRoutine& r, Scenery scenery,
-                 std::span<const AnimObject> objects, std::vector<PlacedFrame>& placed) {
+void opaqueGroup(Canvas& pic, Canvas& bg, const GroundMap& ground, const BackgroundAnimation& a, const AnimGroup& g,
+                 std::vector<PlacedFrame>& placed) {
+  const std::vector<AnimObject>& objects = g.objects;
   for (std::size_t i = 0; i < objects.size(); ++i) {
     const AnimObject& o = objects[i];
-    const int n = framesOf(r, o);
+    const int n = framesInPicture(a, o);
     const AnimObject* owner = &o;
     for (std::size_t j = 0; j < i; ++j)
       if (objects[j].x0 == o.x0 && objects[j].y0 == o.y0 && objects[j].layout == o.layout) owner = &objects[j];
     if (owner == &o) {
       std::vector<Canvas> frames;
       for (int f = 0; f < n; ++f)
-        frames.push_back(opaqueFrame(bg, ground, scenery, o, static_cast<float>(f) / static_cast<float>(n), static_cast<uint32_t>(r.number * 40 + static_cast<int>(i))));
+        frames.push_back(opaqueFrame(bg, ground, g.scenery, o, static_cast<float>(f) / static_cast<float>(n), static_cast<uint32_t>(a.number * 40 + static_cast<int>(i))));
       for (int f = 0; f < n; ++f) {
-        const Rect fr = frameRect(o, f);
+        const Rect fr = animFrameRect(o, f);
         for (int y = 0; y < o.h; ++y)
           for (int x = 0; x < o.w; ++x) pic.set(fr.left + x, fr.top + y, frames[static_cast<std::size_t>(f)].colour(x, y));
         placed.push_back({fr, frames[static_cast<std::size_t>(f)], o.mx, o.my});
@@ -217,101 +218,108 @@ void opaqueGroup(Canvas& pic, Canvas& bg, const GroundMap& ground, const AnimRou
         for (int x = 0; x < o.w; ++x)
           if (o.mx + x >= 0 && o.my + y >= 0 && o.mx + x < bg.width() && o.my + y < bg.height()) bg.set(o.mx + x, o.my + y, first.colour(x, y));
     } else {
-      const Rect fr = frameRect(o, o.phase % n);
+      const Rect fr = animFrameRect(o, o.phase % n);
       pasteFrame(bg, pic.crop(fr), o.mx, o.my);
     }
   }
 }
 
-void additiveGroup(Canvas& pic, const AnimRoutine& r, Method method, Scenery scenery, std::span<const AnimObject> objects) {
-  for (std::size_t i = 0; i < objects.size(); ++i) {
-    const AnimObject& o = objects[i];
-    const int n = framesOf(r, o);
+void additiveGroup(Canvas& pic, const BackgroundAnimation& a, const AnimGroup& g) {
+  for (const AnimObject& o : g.objects) {
+    const int n = framesInPicture(a, o);
     for (int f = 0; f < n; ++f) {
-      const Rect fr = frameRect(o, f);
-      if (pic.alpha(fr.left + o.w / 2, fr.top + o.h / 2) > 0 && method != Method::Keyed) continue;  // a shared strip, done
+      const Rect fr = animFrameRect(o, f);
+      if (pic.alpha(fr.left + o.w / 2, fr.top + o.h / 2) > 0 && g.method != AnimMethod::Keyed) continue;  // a shared strip, done
       const float t = static_cast<float>(f) / static_cast<float>(n);
-      switch (scenery) {
+      switch (g.scenery) {
         case Scenery::Campfire: flameFrame(pic, fr, t, f); break;
         case Scenery::Brazier:
-          if (r.number == 64) glowFrame(pic, fr, rgb(0x6AA0FF), 0.55f + 0.35f * std::sin(kTau * t));
+          if (a.number == 64) glowFrame(pic, fr, rgb(0x6AA0FF), 0.55f + 0.35f * std::sin(kTau * t));
           else glowFrame(pic, fr, rgb(0xFF9A3A), f % 2 == 0 ? 0.75f : 0.6f);
           break;
         case Scenery::HolyFire: glowFrame(pic, fr, rgb(0xFFD890), f % 2 == 0 ? 0.7f : 0.58f); break;
         case Scenery::Glints: sparkleFrame(pic, fr, f); break;
         case Scenery::Surf: surfFrame(pic, fr, t, 9); break;
-        case Scenery::Beam: beamFrame(pic, fr, f); break;
+        case Scenery::Beam: beamFrame(pic, fr, f, a.frames); break;
         default: break;
       }
     }
   }
 }
 
-void group(Canvas& pic, Canvas& bg, const GroundMap& ground, const AnimRoutine& r, Method m, Scenery s, std::span<const AnimObject> objects,
-           std::vector<PlacedFrame>& placed) {
-  if (m == Method::Opaque) opaqueGroup(pic, bg, ground, r, s, objects, placed);
-  else additiveGroup(pic, r, m, s, objects);
+// The animation of a map the forge paints: the game's own.
+const BackgroundAnimation& animationOf(const MapUse& use) {
+  const BackgroundAnimation* a = backgroundAnimation(use.animation);
+  if (a == nullptr) throw std::logic_error("map animation " + std::to_string(use.animation) + " is not in the game's table");
+  return *a;
 }
 }  // namespace
 
 std::vector<PlacedSprite> animationFixtures(const MapUse& use, const Palette& palette) {
   std::vector<PlacedSprite> out;
-  const AnimRoutine* r = animRoutine(use.animation);
-  if (r == nullptr) return out;
-  for (const AnimObject& o : r->objects) {
-    switch (r->scenery) {
-      case Scenery::Brazier: out.push_back({propSprite(Prop::Brazier, palette, 0), o.mx + o.w / 2, o.my + o.h / 2 + 20}); break;
-      case Scenery::HolyFire:
-        if (o.my >= 0) out.push_back({propSprite(Prop::Altar, palette, 0), o.mx + o.w / 2, o.my + o.h / 2 + 30});
-        break;
-      case Scenery::Campfire: out.push_back({propSprite(Prop::Bonfire, palette, 0), o.mx + o.w / 2, o.my + o.h + 2}); break;
-      case Scenery::Flames: out.push_back({propSprite(Prop::Bonfire, palette, 1), o.mx + o.w / 2, o.my + o.h * 5 / 6}); break;
-      case Scenery::Beam: {
-        SceneSprite s{Canvas::transparent(64, 190), 32, 186, 20};
-        const Colour dark = rgb(0x1A1424), lit = rgb(0x5A4A6A);
-        Mask m(64, 190);
-        const Point pts[] = {{32, 6}, {44, 22}, {42, 176}, {22, 176}, {20, 22}};
-        fillPolygon(m, pts);
-        s.canvas.paint(m, 0, 0, horizontalGradient(18, 46, {lit, dark, scaled(dark, 0.7f)}));
-        box(s.canvas, 12, 174, 52, 188, rgb(0x2A2430));
-        for (int k = 0; k < 8; ++k) box(s.canvas, 29, 34 + static_cast<float>(k) * 17, 35, 40 + static_cast<float>(k) * 17, rgb(0x8A50C0));
-        out.push_back({std::move(s), o.mx + 32, o.my + 186});
-        break;
+  const BackgroundAnimation* a = backgroundAnimation(use.animation);
+  if (a == nullptr) return out;
+  for (const AnimGroup& g : animGroups(*a))
+    for (const AnimObject& o : g.objects) {
+      switch (g.scenery) {
+        case Scenery::Brazier:
+          // The glows of animation 64 rise from crystals.
+          if (a->number == 64) out.push_back({propSprite(Prop::Crystal, palette, 1), o.mx + o.w / 2, o.my + o.h / 2 + 18});
+          else out.push_back({propSprite(Prop::Brazier, palette, 0), o.mx + o.w / 2, o.my + o.h / 2 + 20});
+          break;
+        case Scenery::HolyFire:
+          if (o.my >= 0) out.push_back({propSprite(Prop::Altar, palette, 0), o.mx + o.w / 2, o.my + o.h / 2 + 30});
+          break;
+        case Scenery::Campfire: out.push_back({propSprite(Prop::Bonfire, palette, 0), o.mx + o.w / 2, o.my + o.h + 2}); break;
+        case Scenery::Flames: out.push_back({propSprite(Prop::Bonfire, palette, 1), o.mx + o.w / 2, o.my + o.h * 5 / 6}); break;
+        case Scenery::Beam: {
+          SceneSprite s{Canvas::transparent(64, 190), 32, 186, 20};
+          const Colour dark = rgb(0x1A1424), lit = rgb(0x5A4A6A);
+          Mask m(64, 190);
+          const Point pts[] = {{32, 6}, {44, 22}, {42, 176}, {22, 176}, {20, 22}};
+          fillPolygon(m, pts);
+          s.canvas.paint(m, 0, 0, horizontalGradient(18, 46, {lit, dark, scaled(dark, 0.7f)}));
+          box(s.canvas, 12, 174, 52, 188, rgb(0x2A2430));
+          for (int k = 0; k < 8; ++k) box(s.canvas, 29, 34 + static_cast<float>(k) * 17, 35, 40 + static_cast<float>(k) * 17, rgb(0x8A50C0));
+          out.push_back({std::move(s), o.mx + 32, o.my + 186});
+          break;
+        }
+        default: break;
       }
-      default: break;
     }
-  }
-  for (const AnimObject& o : r->objects2)
-    if (r->scenery2 == Scenery::Brazier) out.push_back({propSprite(Prop::Brazier, palette, 0), o.mx + o.w / 2, o.my + o.h / 2 + 20});
-  if (r->scenery == Scenery::Brazier && r->number == 64)
-    for (auto& p : out) p.sprite = propSprite(Prop::Crystal, palette, 1), p.y -= 2;
   return out;
 }
 
 void paintAnimationGround(Canvas& canvas, const MapUse& use, const GroundMap& ground) {
-  const AnimRoutine* r = animRoutine(use.animation);
-  if (r == nullptr || r->scenery != Scenery::Waterfall) return;
+  const BackgroundAnimation* a = backgroundAnimation(use.animation);
+  if (a == nullptr) return;
   // The falling water: pale streaks down the upper part of each object,
   // where the water drops from the lip of rock.
-  for (const AnimObject& o : r->objects) {
-    const int top = o.my, bottom = o.my + o.h * 2 / 3;
-    for (int y = std::max(0, top); y < std::min(canvas.height(), bottom); ++y)
-      for (int x = std::max(0, o.mx + 8); x < std::min(canvas.width(), o.mx + o.w - 8); ++x) {
-        if (!wet(ground(x, y))) continue;
-        const float streak = latticeHash(x / 2, 0, 77);
-        const float t = static_cast<float>(y - top) / static_cast<float>(std::max(1, bottom - top));
-        canvas.blend(x, y, mix(rgb(0x8AB8D8), rgb(0xF4FAFF), streak), 0.55f + 0.3f * (1 - t));
-      }
+  for (const AnimGroup& g : animGroups(*a)) {
+    if (g.scenery != Scenery::Waterfall) continue;
+    for (const AnimObject& o : g.objects) {
+      const int top = o.my, bottom = o.my + o.h * 2 / 3;
+      for (int y = std::max(0, top); y < std::min(canvas.height(), bottom); ++y)
+        for (int x = std::max(0, o.mx + 8); x < std::min(canvas.width(), o.mx + o.w - 8); ++x) {
+          if (!wet(ground(x, y))) continue;
+          const float streak = latticeHash(x / 2, 0, 77);
+          const float t = static_cast<float>(y - top) / static_cast<float>(std::max(1, bottom - top));
+          canvas.blend(x, y, mix(rgb(0x8AB8D8), rgb(0xF4FAFF), streak), 0.55f + 0.3f * (1 - t));
+        }
+    }
   }
 }
 
 PxrPicture animationPicture(const MapUse& use, Canvas& background, const GroundMap& ground) {
-  const AnimRoutine* r = animRoutine(use.animation);
-  const Rect e = pictureExtent(*r);
+  const BackgroundAnimation& a = animationOf(use);
+  const std::vector<AnimGroup> groups = animGroups(a);
+  const Rect e = pictureExtent(a, groups);
   Canvas pic = Canvas::transparent(e.right, e.bottom);
   std::vector<PlacedFrame> placed;
-  group(pic, background, ground, *r, r->method, r->scenery, r->objects, placed);
-  group(pic, background, ground, *r, r->method2, r->scenery2, r->objects2, placed);
+  for (const AnimGroup& g : groups) {
+    if (g.method == AnimMethod::Opaque) opaqueGroup(pic, background, ground, a, g, placed);
+    else additiveGroup(pic, a, g);
+  }
   PxrPicture out = toPxr(pic, Keying::ColourKeyed);
   for (const PlacedFrame& p : placed) {
     const PxrPicture f = toPxr(p.frame, Keying::Opaque, p.mx, p.my);

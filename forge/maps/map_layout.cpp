@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "forge/maps/anim_objects.h"
+#include "forge/maps/anim_scenery.h"
 #include "forge/maps/layout_builder.h"
 #include "rules/stage_treasures.h"
 
@@ -117,22 +117,23 @@ void placeObjectScenery(Layout& l, Scenery scenery, const AnimObject& o) {
   }
 }
 
-void placeSparkleWater(Layout& l, std::span<const SparkleBox> boxes) {
-  for (const SparkleBox& s : boxes)
-    forCellsUnder(l, s.x - 10, s.y - 10, s.x + s.rangeX + 30, s.y + s.rangeY + 30, [&](int c, int r) {
+// Water under the whole box each glint wanders in: its base and the range
+// of its random offset.
+void placeSparkleWater(Layout& l, std::span<const Sparkle> sparkles) {
+  for (const Sparkle& s : sparkles)
+    forCellsUnder(l, s.baseX - 10, s.baseY - 10, s.baseX + s.spanX + 30, s.baseY + s.spanY + 30, [&](int c, int r) {
       unbuild(l, c, r);
       clear(l.at(c, r), G::Water);
     });
 }
 
 void placeAnimationScenery(Layout& l, int animation) {
-  const AnimRoutine* routine = animRoutine(animation);
-  if (routine == nullptr) return;
-  if (animation == 6) placeSparkleWater(l, kSparkles6);
-  if (animation == 38) placeSparkleWater(l, kSparkles38);
-  if (routine->scenery != Scenery::Glints)
-    for (const AnimObject& o : routine->objects) placeObjectScenery(l, routine->scenery, o);
-  for (const AnimObject& o : routine->objects2) placeObjectScenery(l, routine->scenery2, o);
+  const BackgroundAnimation* a = backgroundAnimation(animation);
+  if (a == nullptr) return;
+  placeSparkleWater(l, a->sparkles);
+  for (const AnimGroup& g : animGroups(*a))
+    if (g.scenery != Scenery::Glints)
+      for (const AnimObject& o : g.objects) placeObjectScenery(l, g.scenery, o);
 }
 
 // What a free cell cut off from the rest becomes: the blocking dressing of

@@ -184,28 +184,37 @@ TEST_F(MapData, FreeCellsOfEveryStageWindowFormOneRegion) {
   }
 }
 
+// Pixels other than the colour key inside a frame of an animation picture.
+int inkIn(const PxrPicture& picture, const Rect& r) {
+  int ink = 0;
+  for (int y = r.top; y < r.bottom; ++y)
+    for (int x = r.left; x < r.right; ++x) ink += picture.at(x, y) != 0;
+  return ink;
+}
+
 // Checked against the game's own table of animations: every frame it cuts
-// lies inside the picture the forge wrote.
+// lies inside the picture the forge wrote, and shows something.
 TEST_F(MapData, AnimationPicturesHoldEveryFrameTheGameDraws) {
   int pictures = 0;
   for (const StageCase& c : stageRows()) {
     if (c.row.animPicture == 0) continue;
+    SCOPED_TRACE("map " + std::to_string(c.map));
     const BackgroundAnimation* a = backgroundAnimation(c.map);
     ASSERT_NE(a, nullptr) << "no animation for map " << c.map;
-    const auto size = readPxrSize(file("bgani/bgani" + twoDigits(c.row.animPicture) + ".pxr"));
-    ASSERT_TRUE(size.has_value()) << "picture " << c.row.animPicture;
+    std::string error;
+    const auto picture = loadPxrPicture(file("bgani/bgani" + twoDigits(c.row.animPicture) + ".pxr"), error);
+    ASSERT_TRUE(picture.has_value()) << error;
+    auto check = [&](const AnimObject& o, int f) {
+      const Rect r = animFrameRect(o, f);
+      ASSERT_TRUE(r.right <= picture->width && r.bottom <= picture->height) << "frame " << f << " lies outside the picture";
+      EXPECT_GT(inkIn(*picture, r), 0) << "frame " << f << " at " << r.left << ", " << r.top << " is empty";
+    };
     // A resting animation also shows the picture after its last frame.
     const int extra = a->routine == AnimRoutine::Resting ? 1 : 0;
     for (const AnimObject& o : a->objects)
-      for (int f = 0; f < (o.wrap != 0 ? o.wrap : a->frames) + extra; ++f) {
-        const Rect r = animFrameRect(o, f);
-        EXPECT_LE(r.right, size->width) << "map " << c.map << " frame " << f;
-        EXPECT_LE(r.bottom, size->height) << "map " << c.map << " frame " << f;
-      }
-    if (!a->sparkles.empty()) {
-      EXPECT_GE(size->width, kSparkleSize * kSparkleFrames);
-      EXPECT_GE(size->height, kSparkleSize);
-    }
+      for (int f = 0; f < (o.wrap != 0 ? o.wrap : a->frames) + extra; ++f) check(o, f);
+    for (const Sparkle& s : a->sparkles)
+      for (int f = 0; f < kSparkleFrames; ++f) check(sparkleGlint(s, 0, 0), f);
     ++pictures;
   }
   EXPECT_GT(pictures, 0);

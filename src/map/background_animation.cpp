@@ -134,8 +134,7 @@ void StageMap::drawSparkles(const BackgroundAnimation& animation) {
       c.offsetX[i] = rand() % s.spanX;
       c.offsetY[i] = rand() % s.spanY;
     }
-    const AnimObject glint{kSparkleSize, kSparkleSize, 0, 0, 0, s.baseX + c.offsetX[i], s.baseY + c.offsetY[i],
-                           AnimMethod::Keyed};
+    const AnimObject glint = sparkleGlint(s, c.offsetX[i], c.offsetY[i]);
     drawAnimObject(glint, static_cast<int>(clock));
   }
 }

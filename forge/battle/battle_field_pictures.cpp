@@ -7,6 +7,7 @@
 #include "battle/range_overlay.h"
 #include "forge/battle/battle_layout.h"
 #include "forge/battle/battle_pictures.h"
+#include "forge/common/authored_text.h"
 #include "forge/common/panel.h"
 #include "forge/common/picture.h"
 #include "forge/common/shapes.h"
@@ -15,7 +16,6 @@
 #include "forge/menu/gameover_picture.h"
 #include "forge/menu/landscape.h"
 #include "forge/menu/menu_layout.h"
-#include "forge/menu/menu_texts.h"
 #include "forge/menu/silhouettes.h"
 
 namespace kestrel::forge::battle {
@@ -114,7 +114,7 @@ PxrPicture loadingPicture(int which) {
   t.fill = {rgb(0xFFF4DC), rgb(0xC8B08A)};
   t.outline = 1.5f;
   t.outlineColour = rgb(0x08060A);
-  drawText(c, kBarLeft - 4, kBarTop - 16, "전장으로 향하는 중", t);
+  drawText(c, kBarLeft - 4, kBarTop - 16, AuthoredText::load("battle.txt").text("loading"), t);
   return toPxr(c, Keying::Opaque);
 }
 
@@ -159,7 +159,7 @@ PxrPicture loadingBarPicture() {
     label.glowBlur = 5;
     label.glowOpacity = 0.6f;
     label.glowColour = rgb(0xFF9A40);
-    drawTextCentred(lit, {plate.left, plate.top + shift, plate.right, plate.bottom + shift}, menu::kGameOverLabels[i], label);
+    drawTextCentred(lit, {plate.left, plate.top + shift, plate.right, plate.bottom + shift}, menu::gameOverLabel(i), label);
     const PxrPicture piece = toPxr(lit.crop({px, py, px + kChoicePieceWidth, py + kBarPictureHeight}), Keying::Opaque, px, py);
     for (int y = 0; y < kBarPictureHeight; ++y)
       for (int x = 0; x < kChoicePieceWidth; ++x) out.at(kChoicePieceWidth * i + x, y) = piece.at(x, y);

@@ -6,7 +6,7 @@
 
 #include "forge/battle/battle_layout.h"
 #include "forge/battle/battle_pictures.h"
-#include "forge/battle/stage_titles.h"
+#include "forge/common/authored_text.h"
 #include "forge/common/panel.h"
 #include "forge/common/picture.h"
 #include "forge/common/text.h"
@@ -17,6 +17,11 @@ namespace kestrel::forge::battle {
 namespace {
 constexpr const char* kSerifBold = "NanumMyeongjoBold.ttf";
 constexpr const char* kGothicBold = "NanumGothicBold.ttf";
+
+// The condition lines, by the rows the stage table names: victory rows 1 to
+// 20, defeat rows 21 to 38.
+constexpr int kVictoryRows = 20;
+constexpr int kConditionRows = 38;
 
 TextStyle titleStyle(float size) {
   TextStyle s;
@@ -44,8 +49,9 @@ void put(PxrPicture& to, const PxrPicture& from, int x, int y) {
 
 PxrPicture stageNamePicture(int stage) {
   // The finished title: the stage number above, the name below it.
+  const AuthoredText texts = AuthoredText::load("stage_titles.txt");
   Canvas full = Canvas::transparent(kStageNameWidth, kStageNameFrameHeight);
-  const std::string number = std::string(kStageNumberPrefix) + " " + std::to_string(stage) + " " + std::string(kStageNumberSuffix);
+  const std::string number = texts.text("number.before") + " " + std::to_string(stage) + " " + texts.text("number.after");
   TextStyle small = titleStyle(20);
   small.fill = {rgb(0xE8E0D0), rgb(0xB0A490)};
   small.outline = 2;
@@ -53,7 +59,7 @@ PxrPicture stageNamePicture(int stage) {
   drawText(full, 12, 26, number, small);
   float size = 44;
   TextStyle big = titleStyle(size);
-  const std::string_view title = kStageTitles[static_cast<std::size_t>(stage)];
+  const std::string& title = texts.text(AuthoredText::number(stage));
   while (measureText(12, 80, title, big).painted.right > kStageNameWidth - 4 && size > 20) big = titleStyle(size -= 2);
   const TextBox box = drawText(full, 12, 80, title, big);
   // A gold rule under the number, drawn out to the title's length.
@@ -108,6 +114,7 @@ PxrPicture circlePicture() {
 }
 
 PxrPicture conditionPicture() {
+  const AuthoredText texts = AuthoredText::load("conditions.txt");
   Canvas c = Canvas::transparent(kConditionWidth, kConditionHeight);
   const Canvas slate = noiseTexture(kConditionWidth, kConditionHeight, 313, rgb(0x141A2C), rgb(0x2C3656), 18);
   auto body = [&](int top, int bottom) {
@@ -140,8 +147,8 @@ PxrPicture conditionPicture() {
     drawTextCentred(plate, {0, 4, kConditionWidth, 38}, text, t);
     c.draw(plate.crop({0, 0, kConditionWidth, 40}), 0, top);
   };
-  header(0, "승리 조건", rgb(0x2A4A9A));
-  header(50, "패배 조건", rgb(0x9A2A2A));
+  header(0, texts.text("heading.victory"), rgb(0x2A4A9A));
+  header(50, texts.text("heading.defeat"), rgb(0x9A2A2A));
   // The lower edge of a panel, rows 40..50, also closing the defeat
   // header's slide at rows 90..100.
   Canvas edge = Canvas::transparent(kConditionWidth, 10);
@@ -162,14 +169,14 @@ PxrPicture conditionPicture() {
   line.fill = {rgb(0xF4EEDC)};
   line.outline = 1;
   line.outlineColour = rgb(0x06080E);
-  for (int n = 1; n < static_cast<int>(kConditionLines.size()); ++n) {
+  for (int n = 1; n <= kConditionRows; ++n) {
     const int top = conditionRowTop(n);
     body(top, top + kConditionRowHeight);
     // A small gem before each line.
     for (int y = 0; y < 7; ++y)
       for (int x = 0; x < 7; ++x)
-        if (std::abs(x - 3) + std::abs(y - 3) <= 3) c.set(16 + x, top + 9 + y, n <= 20 ? rgb(0x7AA8FF) : rgb(0xFF7A6A));
-    drawText(c, 30, top + 18, kConditionLines[static_cast<std::size_t>(n)], line);
+        if (std::abs(x - 3) + std::abs(y - 3) <= 3) c.set(16 + x, top + 9 + y, n <= kVictoryRows ? rgb(0x7AA8FF) : rgb(0xFF7A6A));
+    drawText(c, 30, top + 18, texts.text(AuthoredText::number(n)), line);
   }
   PxrPicture out = toPxr(c, Keying::ColourKeyed);
   out.at(0, 0) = 0;
@@ -177,6 +184,7 @@ PxrPicture conditionPicture() {
 }
 
 PxrPicture signalPicture() {
+  const AuthoredText texts = AuthoredText::load("battle.txt");
   Canvas c = Canvas::transparent(kSignalWidth, kSignalHeight);
   // Wings of light either side of the word.
   for (int y = 0; y < kSignalHeight; ++y)
@@ -199,7 +207,7 @@ PxrPicture signalPicture() {
   t.shadowDy = 3;
   t.shadowOpacity = 0.9f;
   t.shadowColour = rgb(0x140A02);
-  drawTextCentred(c, {0, 4, kSignalWidth, 78}, "승 리", t);
+  drawTextCentred(c, {0, 4, kSignalWidth, 78}, texts.text("victory"), t);
   PxrPicture out = toPxr(c, Keying::ColourKeyed);
   out.at(0, 0) = 0;
   return out;

@@ -4,9 +4,9 @@
 #include <array>
 #include <cmath>
 
+#include "forge/common/authored_text.h"
 #include "forge/common/shapes.h"
 #include "forge/common/texture.h"
-#include "forge/ending/ending_texts.h"
 #include "forge/ending/figures.h"
 #include "forge/ending/lettering.h"
 #include "forge/menu/landscape.h"
@@ -100,7 +100,7 @@ Canvas paintClosingMark() {
   c.paint(inner, 0, 0, solid(rgb(0x9A7030)));
   menu::paintKestrel(c, cx, cy + 2, 50, 0.0f, rgb(0xF0CC74));
   // The word under the ring, and a rule with a diamond under the word.
-  drawCentred(c, static_cast<int>(cx), 118, kClosingWord, goldStyle(34));
+  drawCentred(c, static_cast<int>(cx), 118, AuthoredText::load("ending.txt").text("closing"), goldStyle(34));
   Mask rule(w, h);
   strokeLine(rule, {cx - 30, 126}, {cx + 30, 126}, 1.0f);
   fillDiamond(rule, cx, 126, 3);

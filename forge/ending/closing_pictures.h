@@ -10,7 +10,7 @@ namespace kestrel::forge::ending {
 Canvas paintClosingBack();
 
 // ".\menu\fin.pxr": the closing mark, a kestrel in a gold ring over the
-// word "끝", on black.
+// closing word of data/ending.txt, on black.
 Canvas paintClosingMark();
 
 }  // namespace kestrel::forge::ending

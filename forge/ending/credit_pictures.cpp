@@ -1,13 +1,17 @@
 #include "forge/ending/credit_pictures.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <stdexcept>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "forge/common/authored_text.h"
 #include "forge/common/panel.h"
 #include "forge/common/shapes.h"
 #include "forge/common/texture.h"
-#include "forge/ending/ending_texts.h"
 #include "forge/ending/lettering.h"
 #include "forge/menu/landscape.h"
 #include "forge/menu/silhouettes.h"
@@ -23,15 +27,41 @@ constexpr int kMaxTitleWidth = 520;
 
 float fx(int v) { return static_cast<float>(v) + 0.5f; }
 
-// Each group of credits glows in its own colour at the middle of the dark.
-Colour tintOf(std::string_view label) {
-  if (label.find("ENGINE") != std::string_view::npos) return rgb(0x1C2A5A);
-  if (label.find("DATA SET") != std::string_view::npos) return rgb(0x143E3C);
-  if (label.find("TOOLS") != std::string_view::npos) return rgb(0x3E2A14);
-  if (label.find("LIBRARIES") != std::string_view::npos || label.find("TYPEFACE") != std::string_view::npos) {
-    return rgb(0x3A1A44);
-  }
-  return rgb(0x2A1E40);
+// One credit picture as data/credits.txt words it: a small label over the
+// group, the title of the credit, and the lines under it.
+struct Credit {
+  std::string label;
+  std::string title;
+  std::vector<std::string> lines;
+};
+
+Credit readCredit(const AuthoredText& texts, int n) {
+  const std::string key = AuthoredText::number(n);
+  Credit credit{texts.text(key + ".label"), texts.text(key + ".title"), texts.lines(key + ".lines")};
+  // Three lines fill the picture down to its border.
+  if (credit.lines.size() > 3) throw std::runtime_error(texts.fileName() + ": credit " + key + " has more than three lines");
+  return credit;
+}
+
+// Each group of credits glows in its own colour at the middle of the dark:
+// the engine, the free data set, the tools, the libraries with the typeface.
+// The first and the last credit stand outside the groups.
+struct Group {
+  int first, last;
+  Colour tint;
+};
+constexpr std::array<Group, 4> kGroups{{
+    {2, 12, rgb(0x1C2A5A)},
+    {13, 18, rgb(0x143E3C)},
+    {19, 21, rgb(0x3E2A14)},
+    {22, 31, rgb(0x3A1A44)},
+}};
+constexpr Colour kUngroupedTint = rgb(0x2A1E40);
+
+Colour tintOf(int n) {
+  for (const Group& g : kGroups)
+    if (n >= g.first && n <= g.last) return g.tint;
+  return kUngroupedTint;
 }
 
 void paintGround(Canvas& c, Colour tint, uint32_t seed) {
@@ -82,12 +112,13 @@ TextStyle fittedTitle(std::string_view title, float size) {
   return s;
 }
 
-void paintLines(Canvas& c, const Credit& credit, int firstBaseline) {
+// The lines under the title; the makers' name (`developers`) in gold.
+void paintLines(Canvas& c, const Credit& credit, const std::string& developers, int firstBaseline) {
   int baseline = firstBaseline;
-  for (const std::string_view line : credit.lines) {
+  for (const std::string& line : credit.lines) {
     if (line.empty()) continue;
     TextStyle s = readingStyle(19);
-    if (line == kDevelopers) {
+    if (line == developers) {
       s = goldStyle(21, kSerifBold);
       s.glowOpacity = 0.2f;
       baseline += 8;  // the credited name stands a little apart
@@ -99,9 +130,11 @@ void paintLines(Canvas& c, const Credit& credit, int firstBaseline) {
 }  // namespace
 
 Canvas paintCredit(int n) {
-  const Credit& credit = kCredits[static_cast<size_t>(n - 1)];
+  const AuthoredText texts = AuthoredText::load("credits.txt");
+  const Credit credit = readCredit(texts, n);
+  const std::string& developers = texts.text("developers");
   Canvas c(kW, kH, rgb(0));
-  paintGround(c, tintOf(credit.label), 1600 + static_cast<uint32_t>(n));
+  paintGround(c, tintOf(n), 1600 + static_cast<uint32_t>(n));
   paintBorder(c);
   if (n == 1) {
     // The opening credit: the game's name, large, over its subtitle.
@@ -110,16 +143,16 @@ Canvas paintCredit(int n) {
     name.tracking = 6;
     drawCentred(c, kW / 2, 222, credit.label, name);
     drawCentred(c, kW / 2, 270, credit.title, goldStyle(28, kSerifBold));
-    paintLines(c, credit, 330);
+    paintLines(c, credit, developers, 330);
   } else if (credit.label.empty()) {
     // The last credit: the kestrel again, and the thanks.
     menu::paintKestrel(c, kW / 2.0f, 150, 90, -0.1f, rgb(0xC8A050));
     drawCentred(c, kW / 2, 262, credit.title, fittedTitle(credit.title, 34));
-    paintLines(c, credit, 312);
+    paintLines(c, credit, developers, 312);
   } else {
     paintLabel(c, credit.label, 170);
     drawCentred(c, kW / 2, 240, credit.title, fittedTitle(credit.title, 42));
-    paintLines(c, credit, 296);
+    paintLines(c, credit, developers, 296);
   }
   return c;
 }

@@ -1,6 +1,7 @@
 // The "ending" kind: every picture the ending shows.
 #include "forge/ending/ending_generator.h"
 
+#include "forge/common/authored_text.h"
 #include "forge/common/picture.h"
 #include "forge/ending/closing_pictures.h"
 #include "forge/ending/credit_pictures.h"
@@ -25,11 +26,12 @@ const Registration reg{{"ending", "the ending: story screen, photographs, epilog
 }  // namespace
 
 void writeEndingPictures(Output& out) {
+  const AuthoredText texts = AuthoredText::load("ending.txt");
   write(out, kBackground.file, paintStoryBackground(), 0, 0);
   for (int n = 1; n <= kPhotoCount; ++n) write(out, photoFile(n), paintPhotograph(n), kPhotoRect.left, kPhotoRect.top);
   write(out, kLines.file, paintStoryLines(), kLineRect.left, kLineRect.top);
-  write(out, kScrollText[0].file, paintScrollText(kEpilogueCastle), kScrollX, 0);
-  write(out, kScrollText[1].file, paintScrollText(kEpilogueDawn), kScrollX, 0);
+  write(out, kScrollText[0].file, paintScrollText(texts.lines("epilogue.castle")), kScrollX, 0);
+  write(out, kScrollText[1].file, paintScrollText(texts.lines("epilogue.dawn")), kScrollX, 0);
   write(out, kClosingBack.file, paintClosingBack(), kClosingBackRect.left, kClosingBackRect.top);
   write(out, kClosingMark.file, paintClosingMark(), kClosingMarkRect.left, kClosingMarkRect.top);
   for (int n = 1; n <= kCreditCount; ++n) write(out, creditFile(n), paintCredit(n), 0, 0);

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "forge/common/authored_text.h"
 #include "forge/common/panel.h"
 #include "forge/common/shapes.h"
 #include "forge/common/texture.h"
@@ -78,6 +79,7 @@ void black(Canvas& c, const Rect& r) { c.fillRect(r, solid(kBlack)); }
 }  // namespace
 
 Canvas paintStoryBackground() {
+  const AuthoredText texts = AuthoredText::load("ending.txt");
   Canvas c(kBackground.width, kBackground.height, kBlack);
   // A night sky, deep blue towards the top with a faint haze of stars.
   c.adjust([](int x, int y, Colour) {
@@ -92,7 +94,7 @@ Canvas paintStoryBackground() {
   menu::vignette(c, 0.55f);
 
   // The heading across the top.
-  const TextBox heading = drawCentred(c, 320, 86, kStoryHeading, goldStyle(34));
+  const TextBox heading = drawCentred(c, 320, 86, texts.text("story.heading"), goldStyle(34));
   paintRules(c, heading, 150);
 
   // The photograph's frame on the left, a kestrel above it and its caption
@@ -100,7 +102,7 @@ Canvas paintStoryBackground() {
   paintFrame(c, kPhotoRect, true);
   const float photoMid = static_cast<float>(kPhotoRect.left + kPhotoRect.right) / 2;
   menu::paintKestrel(c, photoMid, 128, 46, 0.0f, rgb(0xB08A48));
-  drawCentred(c, static_cast<int>(photoMid), 456, kPhotoCaption, goldStyle(15, kSerif));
+  drawCentred(c, static_cast<int>(photoMid), 456, texts.text("story.caption"), goldStyle(15, kSerif));
   paintFrame(c, kScrollArea, false);
 
   // The openings are black to the pixel.
@@ -110,10 +112,13 @@ Canvas paintStoryBackground() {
 }
 
 Canvas paintStoryLines() {
+  const AuthoredText texts = AuthoredText::load("ending.txt");
   Canvas c(kLines.width, kLines.height, kBlack);
   TextStyle s = readingStyle(15, kSerifBold);
   s.fill = {rgb(0xFFF0C8), rgb(0xE8C888)};
-  for (int i = 0; i < 2; ++i) drawCentred(c, kLines.width / 2, kLineRows * i + 15, kStoryLines[static_cast<size_t>(i)], s);
+  for (int i = 0; i < 2; ++i) {
+    drawCentred(c, kLines.width / 2, kLineRows * i + 15, texts.text("story.line." + std::to_string(i + 1)), s);
+  }
   // Each line stays inside its own 20 rows.
   black(c, {0, 0, kLines.width, 1});
   black(c, {0, kLineRows - 1, kLines.width, kLineRows + 1});
@@ -121,24 +126,25 @@ Canvas paintStoryLines() {
   return c;
 }
 
-Canvas paintScrollText(const Epilogue& epilogue) {
+Canvas paintScrollText(const std::vector<std::string>& paragraphs) {
   constexpr int kWidth = 320, kTextWidth = 284, kPitch = 22, kParagraphGap = 10;
   Canvas c(kWidth, kScrollRows, kBlack);
   // The heading comes in first, under a kestrel.
   menu::paintKestrel(c, kWidth / 2.0f, 26, 30, 0.0f, rgb(0x9A7840));
-  const TextBox heading = drawCentred(c, kWidth / 2, 70, kEpilogueHeading, goldStyle(20));
+  const std::string title = AuthoredText::load("ending.txt").text("epilogue.heading");
+  const TextBox heading = drawCentred(c, kWidth / 2, 70, title, goldStyle(20));
   paintRules(c, heading, 56);
 
   const TextStyle body = readingStyle(15);
   TextStyle last = goldStyle(16);
   int baseline = 112;
-  for (size_t i = 0; i < epilogue.size(); ++i) {
-    if (epilogue[i].empty()) {
+  for (size_t i = 0; i < paragraphs.size(); ++i) {
+    if (paragraphs[i].empty()) {
       baseline += kPitch;
       continue;
     }
-    const bool closing = i + 1 == epilogue.size();
-    for (const std::string& line : wrapParagraph(epilogue[i], closing ? last : body, kTextWidth)) {
+    const bool closing = i + 1 == paragraphs.size();
+    for (const std::string& line : wrapParagraph(paragraphs[i], closing ? last : body, kTextWidth)) {
       drawCentred(c, kWidth / 2, baseline, line, closing ? last : body);
       baseline += kPitch;
     }

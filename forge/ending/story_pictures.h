@@ -1,7 +1,9 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "forge/common/canvas.h"
-#include "forge/ending/ending_texts.h"
 
 namespace kestrel::forge::ending {
 
@@ -14,8 +16,10 @@ Canvas paintStoryBackground();
 Canvas paintStoryLines();
 
 // ".\menu\text01.pxr" / "text02.pxr": an epilogue on black, 320 x 900, the
-// last rows left black so the text leaves its window clean.
-Canvas paintScrollText(const Epilogue& epilogue);
+// last rows left black so the text leaves its window clean. Each paragraph
+// is wrapped to the text's width; an empty one is a wider gap; the last is
+// lettered in gold. Throws when the text is longer than its picture.
+Canvas paintScrollText(const std::vector<std::string>& paragraphs);
 
 // Rows at the end of the scrolling text that stay black.
 inline constexpr int kScrollTailRows = 40;

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "forge/common/authored_text.h"
 #include "forge/common/panel.h"
 #include "forge/common/shapes.h"
 #include "forge/common/text.h"
@@ -23,13 +25,13 @@ using launcher::MenuItem;
 
 constexpr uint32_t kSeed = 0x4B455354;  // the same sky on every run
 
-// The entries' labels, by menu item.
-constexpr std::string_view labelOf(MenuItem item) {
+// The key of each entry's label in data/launcher.txt, by menu item.
+constexpr std::string_view labelKey(MenuItem item) {
   switch (item) {
-    case launcher::kInstallGame: return "게임 설치";
-    case launcher::kDirectX: return "DirectX 6.1 설치";
-    case launcher::kVideoCodec: return "Indeo 5.1 코덱 설치";
-    case launcher::kExit: return "종료";
+    case launcher::kInstallGame: return "entry.install";
+    case launcher::kDirectX: return "entry.directx";
+    case launcher::kVideoCodec: return "entry.codec";
+    case launcher::kExit: return "entry.exit";
     default: return "";
   }
 }
@@ -100,7 +102,7 @@ void paintRidge(Canvas& c, float base, float height, float scale, uint32_t seed,
   c.paint(m, 0, 0, paint);
 }
 
-void paintTitle(Canvas& c) {
+void paintTitle(Canvas& c, const AuthoredText& texts) {
   TextStyle title;
   title.font = &nanum("NanumMyeongjoBold.ttf");
   title.size = 46;
@@ -112,7 +114,7 @@ void paintTitle(Canvas& c) {
   title.shadowDy = 3;
   title.shadowBlur = 3;
   title.shadowOpacity = 0.7f;
-  drawText(c, 24, 86, "KESTREL", title);
+  drawText(c, 24, 86, texts.text("title"), title);
 
   TextStyle sub;
   sub.font = &nanum("NanumMyeongjoBold.ttf");
@@ -122,7 +124,7 @@ void paintTitle(Canvas& c) {
   sub.shadowDx = 1;
   sub.shadowDy = 1;
   sub.shadowOpacity = 0.8f;
-  drawText(c, 28, 114, "케스트렐", sub);
+  drawText(c, 28, 114, texts.text("subtitle"), sub);
   c.fillRect({26, 124, 206, 125}, horizontalGradient(26, 206, {rgb(0xe8b454), rgb(0x2a2040)}));
 }
 
@@ -140,11 +142,11 @@ TextStyle entryStyle(bool lit, float size) {
 
 // The largest size at which every label's letters fit its entry: as wide
 // as the hit area at most, and inside the repainted rows with a pixel to spare.
-float entryTextSize() {
+float entryTextSize(const AuthoredText& texts) {
   for (float size = 13; size > 8; size -= 0.5f) {
     bool fits = true;
     for (const auto& e : kMenuEntries) {
-      const TextBox box = measureText(0, 0, labelOf(e.item), entryStyle(true, size));
+      const TextBox box = measureText(0, 0, texts.text(labelKey(e.item)), entryStyle(true, size));
       fits = fits && box.ink.width() <= e.hit.right - e.hit.left && box.ink.height() <= e.repaint.height() - 2;
     }
     if (fits) return size;
@@ -152,8 +154,8 @@ float entryTextSize() {
   return 8;
 }
 
-void paintEntries(Canvas& c, bool lit) {
-  const float size = entryTextSize();
+void paintEntries(Canvas& c, const AuthoredText& texts, bool lit) {
+  const float size = entryTextSize(texts);
   for (const auto& e : kMenuEntries) {
     const Rect& r = e.repaint;
     if (lit) {
@@ -166,11 +168,12 @@ void paintEntries(Canvas& c, bool lit) {
       c.fillRect({r.right - 1, r.top, r.right, r.bottom}, solid(edge));
     }
     const TextStyle style = entryStyle(lit, size);
-    const TextBox at0 = measureText(0, 0, labelOf(e.item), style);
+    const std::string& label = texts.text(labelKey(e.item));
+    const TextBox at0 = measureText(0, 0, label, style);
     // Letters start two pixels into the entry and sit centred on its rows.
     const int x = e.hit.left + 2 - at0.ink.left;
     const int baseline = r.top + (r.height() - at0.ink.height()) / 2 - at0.ink.top;
-    drawText(c, x, baseline, labelOf(e.item), style);
+    drawText(c, x, baseline, label, style);
   }
 }
 
@@ -190,13 +193,13 @@ void paintPlate(Canvas& c) {
   drawPanel(c, {12, 152, 198, 250}, plate);
 }
 
-Canvas paintScene() {
+Canvas paintScene(const AuthoredText& texts) {
   Canvas c(kMenuWidth, kMenuHeight, rgb(0x000000));
   paintSky(c);
   paintMoon(c);
   paintRidge(c, 232, 60, 110, kSeed + 1, verticalGradient(170, 260, {rgb(0x3a2c52), rgb(0x1c1630)}));
   paintRidge(c, 290, 55, 70, kSeed + 2, verticalGradient(230, 300, {rgb(0x16112a), rgb(0x07050e)}));
-  paintTitle(c);
+  paintTitle(c, texts);
   paintPlate(c);
   return c;
 }
@@ -204,13 +207,14 @@ Canvas paintScene() {
 }  // namespace
 
 Canvas paintLauncherMenu(bool highlighted) {
-  Canvas c = paintScene();
-  paintEntries(c, false);
+  const AuthoredText texts = AuthoredText::load("launcher.txt");
+  Canvas c = paintScene(texts);
+  paintEntries(c, texts, false);
   if (!highlighted) return c;
   // The lit entries replace the plain ones only inside the rectangles the
   // launcher repaints, so the two pictures agree everywhere else.
-  Canvas lit = paintScene();
-  paintEntries(lit, true);
+  Canvas lit = paintScene(texts);
+  paintEntries(lit, texts, true);
   for (const auto& e : kMenuEntries) c.draw(lit.crop(e.repaint), e.repaint.left, e.repaint.top);
   return c;
 }

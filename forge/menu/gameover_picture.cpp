@@ -3,13 +3,13 @@
 #include <array>
 #include <cmath>
 
+#include "forge/common/authored_text.h"
 #include "forge/common/panel.h"
 #include "forge/common/shapes.h"
 #include "forge/common/text.h"
 #include "forge/common/texture.h"
 #include "forge/menu/landscape.h"
 #include "forge/menu/menu_layout.h"
-#include "forge/menu/menu_texts.h"
 #include "forge/menu/silhouettes.h"
 
 namespace kestrel::forge::menu {
@@ -69,6 +69,7 @@ void paintBattlefield(Canvas& c) {
 }
 
 void paintHeading(Canvas& c) {
+  const AuthoredText texts = AuthoredText::load("menu.txt");
   TextStyle heading;
   heading.font = &nanum(kSerifBold);
   heading.size = 70;
@@ -83,7 +84,7 @@ void paintHeading(Canvas& c) {
   heading.glowBlur = 14;
   heading.glowOpacity = 0.5f;
   heading.glowColour = rgb(0xD02A18);
-  drawTextCentred(c, {0, 226, kScreenWidth, 300}, kGameOverHeading, heading);
+  drawTextCentred(c, {0, 226, kScreenWidth, 300}, texts.text("gameover.heading"), heading);
 
   TextStyle line;
   line.font = &nanum(kSerifBold);
@@ -96,7 +97,7 @@ void paintHeading(Canvas& c) {
   line.shadowDy = 2;
   line.shadowBlur = 3;
   line.shadowOpacity = 0.7f;
-  drawTextCentred(c, {0, 306, kScreenWidth, 334}, kGameOverLine, line);
+  drawTextCentred(c, {0, 306, kScreenWidth, 334}, texts.text("gameover.line"), line);
 }
 
 // A small lozenge set into each plate.
@@ -107,6 +108,8 @@ void paintGem(Canvas& c, float x, float y, float r, Colour colour) {
 }
 
 }  // namespace
+
+std::string gameOverLabel(int choice) { return AuthoredText::load("menu.txt").text("gameover.choice." + std::to_string(choice + 1)); }
 
 std::array<Rect, 3> paintGameOverChoices(Canvas& c) {
   std::array<Rect, 3> labels{};
@@ -132,7 +135,7 @@ std::array<Rect, 3> paintGameOverChoices(Canvas& c) {
     label.fill = {rgb(0xF6E8C6), rgb(0xD2B283)};
     label.outline = 1.5f;
     label.outlineColour = rgb(0x0A0406);
-    labels[static_cast<size_t>(i)] = drawTextCentred(c, r, kGameOverLabels[i], label).ink;
+    labels[static_cast<size_t>(i)] = drawTextCentred(c, r, gameOverLabel(i), label).ink;
     const float mid = static_cast<float>(r.top + r.bottom) / 2;
     for (const float x : {static_cast<float>(r.left) + 11, static_cast<float>(r.right) - 11}) {
       paintGem(c, x, mid, 4.5f, rgb(0x1A0406));

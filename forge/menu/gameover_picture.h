@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "forge/common/canvas.h"
 
@@ -15,5 +16,7 @@ Canvas paintGameOverBackdrop();
 // The three choice plates, each filling its hit box; returns where each
 // label's letters went.
 std::array<Rect, 3> paintGameOverChoices(Canvas& canvas);
+// The label of choice 0..2, as data/menu.txt words it.
+std::string gameOverLabel(int choice);
 
 }  // namespace kestrel::forge::menu

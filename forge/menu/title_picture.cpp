@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 
+#include "forge/common/authored_text.h"
 #include "forge/common/panel.h"
 #include "forge/common/shapes.h"
 #include "forge/common/text.h"
 #include "forge/common/texture.h"
 #include "forge/menu/landscape.h"
 #include "forge/menu/menu_layout.h"
-#include "forge/menu/menu_texts.h"
 #include "forge/menu/silhouettes.h"
 
 namespace kestrel::forge::menu {
@@ -70,6 +71,7 @@ void paintCrag(Canvas& c, Colour rock) {
 }
 
 void paintHeading(Canvas& c) {
+  const AuthoredText texts = AuthoredText::load("menu.txt");
   TextStyle name;
   name.font = &nanum(kSerifBold);
   name.size = 94;
@@ -84,7 +86,7 @@ void paintHeading(Canvas& c) {
   name.glowBlur = 16;
   name.glowOpacity = 0.45f;
   name.glowColour = rgb(0xFFB060);
-  drawTextCentred(c, {0, 34, kScreenWidth, 134}, kGameName, name);
+  drawTextCentred(c, {0, 34, kScreenWidth, 134}, texts.text("title.name"), name);
 
   TextStyle sub;
   sub.font = &nanum(kSerifBold);
@@ -97,7 +99,7 @@ void paintHeading(Canvas& c) {
   sub.shadowDy = 3;
   sub.shadowBlur = 4;
   sub.shadowOpacity = 0.7f;
-  const TextBox box = drawTextCentred(c, {0, 146, kScreenWidth, 180}, kTitleSubtitle, sub);
+  const TextBox box = drawTextCentred(c, {0, 146, kScreenWidth, 180}, texts.text("title.subtitle"), sub);
 
   // Gold rules either side of the subtitle, each ending in a diamond.
   const float y = static_cast<float>(box.ink.top + box.ink.bottom) / 2;
@@ -230,7 +232,8 @@ void paintTitleEntry(Canvas& c, int entry, bool highlighted) {
     label.fill = {rgb(0xF0E2BC), rgb(0xC8AE82)};
     label.outlineColour = rgb(0x0C0810);
   }
-  drawTextCentred(c, {box.left, box.top + 2, box.right, box.top + 28}, kTitleEntries[entry - 1], label);
+  const std::string text = AuthoredText::load("menu.txt").text("title.entry." + std::to_string(entry));
+  drawTextCentred(c, {box.left, box.top + 2, box.right, box.top + 28}, text, label);
 }
 
 }  // namespace kestrel::forge::menu

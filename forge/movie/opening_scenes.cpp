@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
+#include <string_view>
 
+#include "forge/common/authored_text.h"
 #include "forge/common/shapes.h"
 #include "forge/common/text.h"
 #include "forge/common/texture.h"
@@ -57,7 +60,10 @@ float ridge(float x, int layer) {
          22.0f * fractalNoise(x / (70.0f / s), static_cast<float>(layer), 4, 71u + static_cast<uint32_t>(layer));
 }
 
-Canvas captionCanvas(const char* text, const Font& font, float size, const std::vector<Colour>& fill) {
+// A line of the movie's words, from data/opening.txt.
+std::string openingText(std::string_view key) { return AuthoredText::load("opening.txt").text(key); }
+
+Canvas captionCanvas(std::string_view text, const Font& font, float size, const std::vector<Colour>& fill) {
   Canvas c = Canvas::transparent(kMovieWidth, 60);
   TextStyle style;
   style.font = &font;
@@ -76,9 +82,9 @@ Canvas captionCanvas(const char* text, const Font& font, float size, const std::
 }  // namespace
 
 OpeningScenes::OpeningScenes()
-    : caption1_(captionCanvas("전쟁의 불길이 대지를 삼킨 지 백 년.", nanum("NanumMyeongjoBold.ttf"), 15,
+    : caption1_(captionCanvas(openingText("caption.1"), nanum("NanumMyeongjoBold.ttf"), 15,
                               {rgb(0xF4EEDC), rgb(0xC8BC9C)})),
-      caption2_(captionCanvas("어둠을 가르며, 한 마리 매가 날아올랐다.", nanum("NanumMyeongjoBold.ttf"), 15,
+      caption2_(captionCanvas(openingText("caption.2"), nanum("NanumMyeongjoBold.ttf"), 15,
                               {rgb(0xFFF6E0), rgb(0xE0C8A0)})),
       title_(Canvas::transparent(kMovieWidth, 100)) {
   TextStyle style;
@@ -95,7 +101,7 @@ OpeningScenes::OpeningScenes()
   style.shadowDy = 3;
   style.shadowBlur = 3;
   style.shadowOpacity = 0.6f;
-  drawTextCentred(title_, {0, 0, kMovieWidth, 100}, "KESTREL", style);
+  drawTextCentred(title_, {0, 0, kMovieWidth, 100}, openingText("title"), style);
 }
 
 void OpeningScenes::drawSky(Canvas& c, double t) const {

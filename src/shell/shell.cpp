@@ -23,6 +23,8 @@ namespace kestrel {
 
 namespace {
 
+// The game window's share of the messages: activation and closing. Returns
+// true when the window is to be destroyed.
 bool windowProc(const WindowMessage& m) {
   switch (m.kind) {
     case WindowMessage::Kind::Activate:
@@ -42,8 +44,6 @@ void stepOpening() {
   game.ending.reset();
   PlayOpeningMovie();
   game.state = kStateTitle;
-  // A blocking movie would leave its whole length in the next frame's time.
-  game.lastTickMs = platform.clock->ticks();
   StartMusic(2);
 }
 

@@ -4,6 +4,10 @@
 #include <cstring>
 #include <utility>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace kestrel::blend {
 
 // The vector loops, once in 16-byte vectors (SSE2 on x86-64, whatever vector

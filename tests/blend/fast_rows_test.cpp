@@ -104,8 +104,15 @@ TEST_P(FastRows, AddSeeThroughShadowBrightenOverRandomPixels) {
     const blend::Channels& c = set.channels;
     for (int round = 0; round < 20; ++round) {
       const auto t = randomPixels(700, rng), s = randomPixels(700, rng);
+      // Odd rounds: scenery in runs, as roofs and tree tops lie on the map,
+      // so that whole vectors of pixels see none of it or all of it.
       std::vector<uint8_t> mask(700);
-      for (auto& m : mask) m = rng() % 3 == 0 ? 0 : static_cast<uint8_t>(rng() | 1);
+      bool open = false;
+      for (size_t i = 0; i < mask.size(); ++i) {
+        if (round % 2 == 0) open = rng() % 3 == 0;
+        else if (rng() % 24 == 0) open = !open;
+        mask[i] = open ? 0 : static_cast<uint8_t>(rng() | 1);
+      }
       compareOverLengths(t, [&](bool fast, uint16_t* row, int start, int n) {
         (fast ? blend::addRow : ref::addRow)(row + start, s.data() + start, n, c);
       });

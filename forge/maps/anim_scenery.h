@@ -57,12 +57,20 @@ constexpr const Scenery* sceneryOf(int number, AnimMethod method) {
   return nullptr;
 }
 
+// Whether the table has scenery for an animation's objects of one method
+// (without pointers, so that every compiler can check it at compile time).
+constexpr bool hasScenery(int number, AnimMethod method) {
+  for (const AnimScenery& s : anim_scenery_data::kTable)
+    if (s.number == number && s.method == method) return true;
+  return false;
+}
+
 // Every method of every animation the game draws has its scenery.
 constexpr bool everyAnimationHasScenery() {
   for (const BackgroundAnimation& a : BackgroundAnimations) {
-    if (a.routine == AnimRoutine::Sparkles && sceneryOf(a.number, AnimMethod::Keyed) == nullptr) return false;
+    if (a.routine == AnimRoutine::Sparkles && !hasScenery(a.number, AnimMethod::Keyed)) return false;
     for (const AnimObject& o : a.objects)
-      if (sceneryOf(a.number, o.method) == nullptr) return false;
+      if (!hasScenery(a.number, o.method)) return false;
   }
   return true;
 }

@@ -270,8 +270,8 @@ inline V channelOp(V p, const Place& c) {
   if constexpr (Op == ChannelOp::Keep) return p & mask;
   // The shifts drag in the bits of the channel above (or copies of the sign
   // bit) only where the mask of the shifted-down channel is clear.
-  else if constexpr (Op == ChannelOp::Half) return (p >> 1) & static_cast<int16_t>((c.m >> 1) << c.k);
-  else if constexpr (Op == ChannelOp::Quarter) return (p >> 2) & static_cast<int16_t>((c.m >> 2) << c.k);
+  else if constexpr (Op == ChannelOp::Half) return (p >> 1) & splat((c.m >> 1) << c.k);
+  else if constexpr (Op == ChannelOp::Quarter) return (p >> 2) & splat((c.m >> 2) << c.k);
   // trunc(c * 0.8) for c <= 63: 205 / 256 is close enough to 0.8 that no
   // truncation changes. (c << k) * (205 << 8) has c * 205 * 2^k / 256 as its
   // high half; the mask drops the fraction below the channel's place.

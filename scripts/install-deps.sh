@@ -9,6 +9,7 @@ packages=(
   libpng-dev zlib1g-dev libfreetype-dev fonts-nanum
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
   libvorbis-dev libogg-dev
+  libexpected-dev libcli11-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
 )
 

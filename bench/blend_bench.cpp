@@ -15,8 +15,6 @@
 #include "media/filter_copy.h"
 #include "media/pixel_layout.h"
 #include "platform/surface.h"
-#include "shell/display.h"
-#include "shell/game_state.h"
 
 namespace {
 
@@ -45,8 +43,6 @@ struct Scene {
     // Scenery in front of the lower half, as roofs and tree tops are.
     for (size_t i = mask.size() / 2; i < mask.size(); ++i) mask[i] = 1;
     SetUpBlending(screen);
-    display.reset();
-    display.drawTarget = &screen;
   }
   blend::Channels channels() const { return blend::channelsOf(pixelLayout); }
   blend::Channels filterChannels() const { return blend::channelsOf(filterLayout); }
@@ -118,9 +114,8 @@ void BM_FadeScreen_Fast(benchmark::State& state) {
   Scene s;
   VectorWidth width(state, 0);
   if (!width.usable()) return;
-  game.frameDeltaMs = 16;
   for (auto _ : state) {
-    FadeScreen(s.picture);
+    FadeScreen(s.screen, s.picture, 16);
     benchmark::ClobberMemory();
   }
   finish(state);
@@ -246,13 +241,12 @@ void BM_CrossFade_Fast(benchmark::State& state) {
   Scene s;
   VectorWidth width(state, 0);
   if (!width.usable()) return;
-  display.backBuffer = std::make_unique<Surface>(kW, kH, Layout::Rgb565);
+  Surface back(kW, kH, Layout::Rgb565);
   for (auto _ : state) {
-    CrossFade(0, 0, s.picture, s.other, kScreen, 100);
+    CrossFade(back, 0, 0, s.picture, s.other, kScreen, 100, 16);
     benchmark::ClobberMemory();
   }
   finish(state);
-  display.reset();
 }
 
 void BM_CrossFade_PerPixel(benchmark::State& state) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/map_ranges.h"
 #include "map/stage_map.h"
 #include "media/pxr.h"
 #include "platform/game_files.h"
@@ -15,14 +16,16 @@
 namespace {
 
 using kestrel::ByteGrid;
+using kestrel::MapRanges;
 using kestrel::StageMap;
 
 constexpr int kSide = 40;
 constexpr int kPoints = 17;
 
 // A stage map needs its fixed pictures; tiny ones in a temporary folder do.
-StageMap& grassMap() {
-  static StageMap* map = [] {
+// Its range grids beside it, outside any battle phase.
+MapRanges& grassMap() {
+  static MapRanges* map = [] {
     const auto root = std::filesystem::temp_directory_path() / "kestrel-ranges-bench";
     for (const char* name : {"backgrd/bstage01.pxr", "spr/Tile.pxr", "backgrd/stname01.pxr", "backgrd/allcondition.pxr",
                              "backgrd/allsignal.pxr"}) {
@@ -34,17 +37,18 @@ StageMap& grassMap() {
     auto* m = new StageMap;
     m->width = m->height = kSide;
     m->terrain = ByteGrid<int8_t>(kSide, kSide);
-    m->directionTable = ByteGrid<int8_t>(kSide, kSide);
-    m->usedSpTable = ByteGrid<int8_t>(kSide, kSide);
     m->transeInfo = ByteGrid<uint8_t>(kSide, kSide);
     for (auto& cell : m->terrain.bytes()) cell = 1;
-    return m;
+    static const int8_t noPhase = -1;
+    auto* ranges = new MapRanges(*m, noPhase);
+    ranges->sizeToMap();
+    return ranges;
   }();
   return *map;
 }
 
 void BM_FillMoveRange_Grass40x40_17(benchmark::State& state) {
-  StageMap& map = grassMap();
+  MapRanges& map = grassMap();
   for (auto _ : state) {
     map.clearDirections();
     map.fillMoveRange(20, 20, kPoints);
@@ -55,7 +59,7 @@ void BM_FillMoveRange_Grass40x40_17(benchmark::State& state) {
 // The reference: breadth-first over unit-cost cells, parents as direction
 // codes, on the same grids.
 void BM_BreadthFirst_Grass40x40_17(benchmark::State& state) {
-  StageMap& map = grassMap();
+  MapRanges& map = grassMap();
   std::vector<int> queue(kSide * kSide);
   constexpr std::array<std::array<int, 3>, 4> steps = {{{0, -1, 1}, {0, 1, 2}, {-1, 0, 3}, {1, 0, 4}}};
   for (auto _ : state) {

@@ -11,15 +11,14 @@
 
 #include "battle/battle_scene.h"
 #include "battle/battle_shared.h"
-#include "battle/draw_list.h"
+#include "map/draw_list.h"
 #include "map/stage_map_table.h"
 #include "media/pixel_layout.h"
 #include "media/pxr.h"
 #include "platform/game_files.h"
 #include "platform/headless/headless_backend.h"
 #include "rules/random.h"
-#include "shell/display.h"
-#include "shell/game_state.h"
+#include "media/screen.h"
 
 namespace {
 
@@ -80,22 +79,22 @@ struct Battle {
   Battle() : backend(HeadlessOptions{}) {
     platform = backend.platform();
     gameFiles.setRoot(writeGameFolder());
-    display.layout = backend.layout();
-    display.deviceCreated = true;
-    display.primary = std::make_unique<Surface>(640, 480, display.layout);
-    display.backBuffer = std::make_unique<Surface>(640, 480, display.layout);
-    display.workSurface = std::make_unique<Surface>(640, 480, display.layout);
-    display.drawTarget = display.backBuffer.get();
-    SetUpBlending(*display.backBuffer);
-    scene = std::make_unique<BattleScene>(kStage);
+    screen.layout = backend.layout();
+    pictureDefaults.layout = screen.layout;
+    screen.primary = std::make_unique<Surface>(640, 480, screen.layout);
+    screen.backBuffer = std::make_unique<Surface>(640, 480, screen.layout);
+    screen.workSurface = std::make_unique<Surface>(640, 480, screen.layout);
+    screen.drawTarget = screen.backBuffer.get();
+    SetUpBlending(*screen.backBuffer);
+    scene = std::make_unique<BattleScene>(kStage, screen);
     battleShared.scene = scene.get();
-    scene->map->loadStage(kStage);
+    scene->loadStage(kStage);
     scene->map->scrollX = 400;
     scene->map->scrollY = 300;
     unit = std::make_unique<Sprite>(".\\spr\\unit.pxr", 0, 0, 0, 0, 0, 1);
-    game.frameDeltaMs = 16;
   }
   HeadlessBackend backend;
+  Screen screen;
   std::unique_ptr<BattleScene> scene;
   std::unique_ptr<Sprite> unit;
 };
@@ -116,7 +115,7 @@ void BM_BattleFrame_LargestMap_20Sprites(benchmark::State& state) {
       b.scene->queueDraw(i % 4 == 3 ? kDrawAdditive : kDrawKeyed, y, frame, Rect{x, y, x + 100, y + 72},
                          b.unit->sp_surface.get());
     }
-    b.scene->frame();
+    b.scene->frame(16);
     benchmark::ClobberMemory();
   }
 }

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "media/johab.h"
+#include "text/johab.h"
 #include "rules/equip_range_table.h"
 #include "rules/growth_table.h"
 #include "rules/initial_roster.h"

@@ -10,11 +10,11 @@
 #include "media/font_layout.h"
 #include "media/font_sheets.h"
 #include "media/text_draw.h"
-#include "media/text_encoding.h"
+#include "text/text_encoding.h"
 #include "platform/game_files.h"
 #include "platform/png_image.h"
-#include "shell/display.h"
-#include "shell/fatal_error.h"
+#include "media/sprite.h"
+#include "platform/fatal_error.h"
 #include "tool_command.h"
 
 namespace kestrel::tool {
@@ -103,8 +103,8 @@ int drawText(int argc, char** argv) {
     return fail("no font sheets in " + data.string() + " (kestrel-forge DIR --only fonts writes them)");
   }
   const Extent extent = measure(*johab);
-  Surface canvas(extent.width + 2 * kMargin + 1, extent.lines * font::kLineHeight + 2 * kMargin, display.layout);
-  canvas.fill(nullptr, fromRgb8(kBackground, display.layout));
+  Surface canvas(extent.width + 2 * kMargin + 1, extent.lines * font::kLineHeight + 2 * kMargin, pictureDefaults.layout);
+  canvas.fill(nullptr, fromRgb8(kBackground, pictureDefaults.layout));
   DrawString(canvas, kMargin, kMargin, johab->c_str(), colour);
   ReleaseFonts();
 

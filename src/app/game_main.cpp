@@ -1,5 +1,6 @@
 // kestrel: the game. Options, settings, the choice of backend; nothing else.
 #include <cstdio>
+#include <functional>
 #include <ctime>
 #include <fstream>
 #include <sstream>
@@ -7,12 +8,13 @@
 #include "app/game_options.h"
 #include "app/state_dump.h"
 #include "platform/game_files.h"
+#include "platform/fatal_error.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/sdl/sdl_backend.h"
 #include "shell/display.h"
-#include "shell/fatal_error.h"
 #include "shell/game_state.h"
 #include "shell/shell.h"
+#include "shell/shell_state.h"
 
 using namespace kestrel;
 
@@ -27,14 +29,14 @@ std::string mediaRootOf(const std::filesystem::path& media) {
 // Runs the game; a fatal error ends it with exit code 1 after its message.
 // Whatever a fatal error left behind goes before the backend does, so no
 // sound buffer outlives its mixer.
-ShellExit runGuarded(uint32_t seed, const GameOptions& o) {
+ShellExit runGuarded(uint32_t seed, const GameOptions& o, const std::function<void()>& beforeTeardown = {}) {
   ShellExit result;
   try {
-    result = RunGame(seed, {o.ending, o.stage});
+    result = RunGame(seed, {o.ending, o.stage}, beforeTeardown);
   } catch (const FatalErrorExit&) {
-    result = {1, "fatal"};
+    result = {1, ExitReason::Fatal};
   }
-  if (beforeTeardown && result.reason == "fatal") beforeTeardown();
+  if (beforeTeardown && result.reason == ExitReason::Fatal) beforeTeardown();
   game.reset();
   return result;
 }
@@ -68,13 +70,13 @@ int runHeadless(const GameOptions& o, uint32_t seed) {
   }
   HeadlessBackend backend(h);
   platform = backend.platform();
-  beforeTeardown = &takeFinalState;
-  ShellExit result = runGuarded(seed, o);
+  ShellExit result = runGuarded(seed, o, &takeFinalState);
   std::string error;
   if (!backend.finish(error)) std::fprintf(stderr, "kestrel: %s\n", error.c_str());
-  if (result.reason == "close" && !backend.endReason().empty()) result.reason = backend.endReason();
-  if (result.reason == "close") result.reason = "exit";
-  if (!o.dump.empty() && !writeStateDump(o.dump, finalState, {result.reason, result.code, backend.frame()}, error)) {
+  result.reason = refineClose(result.reason, backend.endReason());
+  if (result.reason == ExitReason::Close) result.reason = ExitReason::Exit;
+  const DumpExtras extras{std::string(exitReasonName(result.reason)), result.code, backend.frame()};
+  if (!o.dump.empty() && !writeStateDump(o.dump, finalState, extras, error)) {
     std::fprintf(stderr, "kestrel: %s\n", error.c_str());
     return 2;
   }

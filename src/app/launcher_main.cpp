@@ -63,11 +63,12 @@ int runHeadless(const LauncherOptions& o) {
   LauncherLoop loop(view, starter);
   LauncherExit exit = loop.run();
   // A close of the headless window says why the backend closed it.
-  if (exit.reason == "close" && !backend.endReason().empty()) exit.reason = backend.endReason();
+  exit.reason = refineClose(exit.reason, backend.endReason());
   std::string error;
   if (!backend.finish(error)) std::fprintf(stderr, "kestrel-launcher: %s\n", error.c_str());
   if (!o.dump.empty()) {
-    const LauncherDump dump{hotItems, sounds.played(), starter.started(), backend.frame(), exit.code, exit.reason};
+    const LauncherDump dump{hotItems, sounds.played(), starter.started(), backend.frame(), exit.code,
+                            std::string(exitReasonName(exit.reason))};
     if (!writeLauncherDump(o.dump, dump, error)) {
       std::fprintf(stderr, "kestrel-launcher: %s\n", error.c_str());
       return 2;

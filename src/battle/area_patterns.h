@@ -36,10 +36,6 @@ inline constexpr std::array<std::span<const AreaOffset>, 5> AreaPatterns = {
 
 inline constexpr int kSpearPattern = 4;
 
-// The pattern previewed under the cursor: 0 except while a spell's target is
-// being chosen. Every fill sets it back to 0.
-extern int areaPatternIndex;
-
 // A pattern by number; a number outside the table previews the single cell.
 constexpr std::span<const AreaOffset> areaPattern(int index) {
   return index >= 0 && index < static_cast<int>(AreaPatterns.size()) ? AreaPatterns[static_cast<std::size_t>(index)]

@@ -7,12 +7,10 @@
 #include <string_view>
 
 #include "battle/battle_shared.h"
-#include "battle/range_phase.h"
 #include "battle/scene_states.h"
 #include "battle/scene_zoom.h"
 #include "media/pixel_layout.h"
-#include "shell/display.h"
-#include "shell/fatal_error.h"
+#include "platform/fatal_error.h"
 
 namespace kestrel {
 
@@ -31,18 +29,20 @@ void requireLoadingPicture(const Sprite& picture, std::string_view message, std:
 
 }  // namespace
 
-BattleScene::BattleScene(int stage)
+BattleScene::BattleScene(int stage, Screen& screen)
     : loadingPicture(isOdd(stage) ? kLoadingOdd : kLoadingEven, 0, 0, kScreenWidth, kScreenHeight, 0, 0),
       loadingBar(kLoadingBar, 0, 0, 513, 60, 0, 0),
+      screen_(screen),
       loadingVariant_(isOdd(stage) ? 1 : 2) {
   requireLoadingPicture(loadingPicture, "Loading Surface creat faild.", isOdd(stage) ? kLoadingOdd : kLoadingEven);
   requireLoadingPicture(loadingBar, "LoadBar Surface creat faild.", kLoadingBar);
-  rangeTurnPhase = &phase;
+  combatState.battle = this;
 
   // The bar fills as the parts are built. The parts that join the battle
   // later keep their share of the bar, so it always reaches its end.
   advanceLoading(4);
   map = std::make_unique<StageMap>();
+  ranges = std::make_unique<MapRanges>(*map, phase);
   advanceLoading(20);
   advanceLoading(20);  // the battle menu
   advanceLoading(12);  // the effects layer
@@ -53,7 +53,7 @@ BattleScene::BattleScene(int stage)
   advanceLoading(10);  // the scripted figures
 
   phase = kPhasePlayerBanner;
-  RefreshFilterLayout(display.backBuffer.get());
+  RefreshFilterLayout(screen_.backBuffer.get());
   zoomStage = kZoomNone;
 }
 
@@ -61,6 +61,7 @@ BattleScene::~BattleScene() {
   loadingPicture.sp_surface.reset();
   loadingBar.sp_surface.reset();
   spells.reset();
+  ranges.reset();
   map.reset();
   menu.reset();
   effects.reset();
@@ -70,16 +71,30 @@ BattleScene::~BattleScene() {
   dialogue.reset();
   scriptSprites.reset();
   allies.reset();
-  if (rangeTurnPhase == &phase) rangeTurnPhase = nullptr;
+  if (combatState.battle == this) combatState.battle = nullptr;
   if (battleShared.scene == this) battleShared.scene = nullptr;
+}
+
+void BattleScene::loadStage(int stage) {
+  map->loadStage(stage);
+  ranges->sizeToMap();
+}
+
+Unit* BattleScene::unitCaster() {
+  // The allied phase's acting unit joins with the allied list.
+  return phase == kPhasePlayer && party ? party->selected : nullptr;
+}
+
+void BattleScene::unitStruck(Unit* struck) {
+  if (party && party->selected == struck) party->selected = nullptr;
 }
 
 void BattleScene::advanceLoading(int amount) {
   const int old = loadProgress;
   loadProgress = std::min(100, loadProgress + amount);
-  Surface* back = display.backBuffer.get();
+  Surface* back = screen_.backBuffer.get();
   if (!back) return;
-  ClearBackBuffer();
+  ClearBackBuffer(screen_);
   const Rect whole{0, 0, kScreenWidth, kScreenHeight};
   back->bltFast(0, 0, *loadingPicture.sp_surface, &whole, false);
   // The bar picture covers the part of the picture's bar not yet filled:
@@ -88,7 +103,7 @@ void BattleScene::advanceLoading(int amount) {
   const int filled = 4 * loadProgress / 5 * 5;
   const Rect rest{filled, 18 - 9 * loadingVariant_, 404, 27 - 9 * loadingVariant_};
   back->bltFast(194 + filled, 450, *loadingBar.sp_surface, &rest, false);
-  if (old != 100) FlipFrame();
+  if (old != 100) FlipFrame(screen_);
 }
 
 void BattleScene::hoveredCell(int& column, int& row) const {
@@ -100,7 +115,22 @@ void BattleScene::hoveredCell(int& column, int& row) const {
   row = (static_cast<int>(map->scrollY) + menu->cursorY) / kCellHeight;
 }
 
-void BattleScene::frame() {
+RangeOverlayFrame BattleScene::overlayFrame() {
+  RangeOverlayFrame f;
+  f.target = screen_.drawTarget;
+  f.drawList = &drawList;
+  hoveredCell(f.hoverColumn, f.hoverRow);
+  f.unitSelected = partyUnitSelected();
+  f.frameDeltaMs = frameDeltaMs;
+  return f;
+}
+
+void BattleScene::drawMap() {
+  map->draw({screen_, drawList, frameDeltaMs}, [this] { ranges->drawOverlay(overlayFrame()); });
+}
+
+void BattleScene::frame(int32_t frameMs) {
+  frameDeltaMs = frameMs;
   // The stage transitions draw their own frames in state 21 once they are
   // part of the battle; until then the battle frame runs on beneath them.
   if (state == kSceneCharacterScreen) {
@@ -108,12 +138,12 @@ void BattleScene::frame() {
       charInfo->update();
       charInfo->draw();
     }
-    PresentFrame();
+    PresentFrame(screen_);
     return;
   }
 
   if (menu) state = menu->update(state);
-  map->update(state, spells ? spells->quakePattern : 0);
+  map->update(state, spells ? spells->quakePattern : 0, frameDeltaMs);
   // While the camera pans the units stand still (they are still drawn).
   if (state != kScenePan) {
     if (party) party->update();
@@ -126,7 +156,7 @@ void BattleScene::frame() {
 
   battleShared.unitsBusy = 0;
 
-  map->draw();
+  drawMap();
   if (party) party->draw();
   if (enemies) enemies->draw();
   if (allies) allies->draw();
@@ -140,19 +170,19 @@ void BattleScene::frame() {
   if (menu) menu->draw();
 
   if (zoomStage == kZoomNone) {
-    PresentFrame();
+    PresentFrame(screen_);
     return;
   }
   // In the zoom's first and last stages the frame reaches the back buffer
   // as any frame does; in between the zoom stretches it there itself.
   const int8_t stage = zoomStage;
-  Surface* drewInto = display.drawTarget;
+  Surface* drewInto = screen_.drawTarget;
   zoomStep();
-  if ((stage == kZoomWaitForPan || stage == kZoomDone) && drewInto == display.workSurface.get() &&
-      display.backBuffer) {
-    display.backBuffer->bltFast(0, 0, *display.workSurface, &display.screenRect, false);
+  if ((stage == kZoomWaitForPan || stage == kZoomDone) && drewInto == screen_.workSurface.get() &&
+      screen_.backBuffer) {
+    screen_.backBuffer->bltFast(0, 0, *screen_.workSurface, &screen_.screenRect, false);
   }
-  FlipFrame();
+  FlipFrame(screen_);
 }
 
 }  // namespace kestrel

@@ -3,11 +3,14 @@
 #include <cstdint>
 #include <memory>
 
-#include "battle/draw_list.h"
+#include "battle/map_ranges.h"
 #include "battle/scene_parts.h"
 #include "battle/spell_player.h"
+#include "map/draw_list.h"
 #include "map/stage_map.h"
+#include "media/screen.h"
 #include "media/sprite.h"
+#include "rules/combat_battle.h"
 
 namespace kestrel {
 
@@ -17,22 +20,33 @@ namespace kestrel {
 // the sprites of each frame into a depth-sorted draw list, and plays the
 // zoom of special attacks. The stage script builds it behind a loading
 // screen, stores it as the running scene and destroys it when the stage ends.
-class BattleScene {
+// While it exists it is the battle the combat rules ask (combat_battle.h).
+class BattleScene : public CombatBattle {
  public:
-  // Builds the scene of stage `stage` behind the loading screen; the stage
-  // itself is loaded into the map afterwards.
-  explicit BattleScene(int stage);
-  ~BattleScene();
+  // Builds the scene of stage `stage` behind the loading screen, on the
+  // screen it draws every frame into; the stage itself is loaded afterwards.
+  BattleScene(int stage, Screen& screen);
+  ~BattleScene() override;
   BattleScene(const BattleScene&) = delete;
   BattleScene& operator=(const BattleScene&) = delete;
 
-  // One battle frame, drawn and presented.
-  void frame();
+  // Makes stage `stage` current: the map loads it and the range grids take
+  // its size.
+  void loadStage(int stage);
+
+  // One battle frame of `frameDeltaMs` milliseconds, drawn and presented.
+  void frame(int32_t frameDeltaMs);
+
+  // The map layer of the frame: the map, with the range overlay drawn over
+  // it where the map's drawing puts it, under every sprite.
+  void drawMap();
 
   // Adds a sprite to this frame's draw list, cut to the screen (a stretched
   // request is cut by the stretch itself, which keeps its proportions).
   // Larger depths are drawn later, on top.
-  void queueDraw(int kind, int depth, const Rect& source, const Rect& dest, Surface* surface);
+  void queueDraw(int kind, int depth, const Rect& source, const Rect& dest, Surface* surface) {
+    drawList.queue(kind, depth, source, dest, surface);
+  }
   // Draws every queued request into the draw target, deepest last, and
   // empties the list.
   void flushDraws();
@@ -60,7 +74,14 @@ class BattleScene {
   // The cell under the cursor, (-1, -1) without a cursor.
   void hoveredCell(int& column, int& row) const;
 
+  // What the rules ask of the battle that its parts can answer so far.
+  Unit* unitCaster() override;
+  void unitStruck(Unit* struck) override;
+
+  Screen& screen() { return screen_; }
+
   std::unique_ptr<StageMap> map;
+  std::unique_ptr<MapRanges> ranges;  // the map's range grids, paths and overlay
   std::unique_ptr<BattleMenu> menu;
   std::unique_ptr<EffectLayer> effects;
   std::unique_ptr<PartyList> party;
@@ -70,8 +91,7 @@ class BattleScene {
   std::unique_ptr<CharacterScreen> charInfo;
   std::unique_ptr<ActorList> scriptSprites;
   std::unique_ptr<DialogueBox> dialogue;
-  DrawList drawList;
-  uint32_t drawCount = 0;
+  DrawList drawList;  // with its drawCount
   int captureRequest = 0;
   int8_t phase = 0;
   int8_t state = 0;
@@ -80,6 +100,8 @@ class BattleScene {
   int loadProgress = 0;
   Sprite loadingPicture;
   Sprite loadingBar;
+  // The running frame's time, which the parts' clocks advance by.
+  int32_t frameDeltaMs = 0;
 
   // How far the zoom has gone: the step through the size tables, the
   // offset of the stretched window and its step per frame.
@@ -97,7 +119,9 @@ class BattleScene {
   // stretches the frame onto the back buffer itself.
   void zoomStep();
   void drawRequest(const DrawRequest& request);
+  RangeOverlayFrame overlayFrame();
 
+  Screen& screen_;
   int loadingVariant_ = 1;  // 1 odd stages, 2 even
 };
 

@@ -2,13 +2,13 @@
 // use of them.
 #include <algorithm>
 
-#include "map/stage_map.h"
+#include "battle/map_ranges.h"
 
 namespace kestrel {
 
 // Walks from the cell towards the origin, storing each step as it would be
 // taken (destination first) and marking every cell it passes with 10 more.
-int StageMap::extractPathFrom(int column, int row, bool& reachedOrigin) {
+int MapRanges::extractPathFrom(int column, int row, bool& reachedOrigin) {
   pathLength = 0;
   reachedOrigin = false;
   if (directionTable.empty() || !contains(column, row)) return 0;
@@ -34,17 +34,17 @@ int StageMap::extractPathFrom(int column, int row, bool& reachedOrigin) {
   return 1;
 }
 
-int StageMap::extractPath(int column, int row) {
+int MapRanges::extractPath(int column, int row) {
   bool reachedOrigin = false;
   return extractPathFrom(column, row, reachedOrigin);
 }
 
-int StageMap::popStep() {
+int MapRanges::popStep() {
   if (pathLength <= 0) return 0;
   return path[static_cast<std::size_t>(--pathLength)];
 }
 
-int StageMap::copyPathTo(int column, int row, std::array<int8_t, kPathCapacity>& store, int& storeLength) {
+int MapRanges::copyPathTo(int column, int row, std::array<int8_t, kPathCapacity>& store, int& storeLength) {
   bool reachedOrigin = false;
   const int inRange = extractPathFrom(column, row, reachedOrigin);
   // A walk that did not get back to the origin (more than 32 steps, or a

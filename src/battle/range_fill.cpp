@@ -15,9 +15,7 @@
 #include <array>
 #include <vector>
 
-#include "battle/area_patterns.h"
-#include "battle/range_costs.h"
-#include "map/stage_map.h"
+#include "battle/map_ranges.h"
 
 namespace kestrel {
 
@@ -44,12 +42,12 @@ constexpr int kDefaultWalkableSteps = 17;
 
 }  // namespace
 
-void StageMap::writeOrigin(int column, int row) {
+void MapRanges::writeOrigin(int column, int row) {
   directionTable[row][column] = kOrigin;
   usedSpTable[row][column] = 0;
 }
 
-bool StageMap::onlyOriginMarked() const {
+bool MapRanges::onlyOriginMarked() const {
   const auto codes = directionTable.bytes();
   return std::count_if(codes.begin(), codes.end(), [](int8_t code) { return code != 0; }) == 1;
 }
@@ -57,9 +55,9 @@ bool StageMap::onlyOriginMarked() const {
 // Enters a neighbour with `spent` points: a cell already reached is entered
 // again only by a cheaper chain and never if it is the origin; its old
 // subtree is cleared first.
-bool StageMap::enterCell(int column, int row, int8_t code, int spent, const FillLimit& limit) {
+bool MapRanges::enterCell(int column, int row, int8_t code, int spent, const FillLimit& limit) {
   if (!limit.cheapest.empty() &&
-      spent > limit.cheapest[static_cast<std::size_t>(row * width + column)])
+      spent > limit.cheapest[static_cast<std::size_t>(row * map_.width + column)])
     return false;  // a dearer chain, which the cheapest one would replace
   int8_t& direction = directionTable[row][column];
   if (direction != 0) {
@@ -73,7 +71,7 @@ bool StageMap::enterCell(int column, int row, int8_t code, int spent, const Fill
 
 // Unmarks every cell whose chain runs through (column, row). Their points
 // spent stay as they were.
-void StageMap::clearSubtree(int column, int row) {
+void MapRanges::clearSubtree(int column, int row) {
   for (const Neighbour& n : kNeighbours) {
     const int c = column + n.dColumn;
     const int r = row + n.dRow;
@@ -83,35 +81,35 @@ void StageMap::clearSubtree(int column, int row) {
   }
 }
 
-void StageMap::moveFrom(int column, int row, int remaining, int spent, const FillLimit& limit) {
+void MapRanges::moveFrom(int column, int row, int remaining, int spent, const FillLimit& limit) {
   for (const Neighbour& n : kNeighbours) {
     const int c = column + n.dColumn;
     const int r = row + n.dRow;
     if (!contains(c, r)) continue;
-    const int cost = terrain[r][c];
+    const int cost = map_.terrain[r][c];
     if (cost < 1 || cost > 9 || cost > remaining) continue;
     if (enterCell(c, r, n.code, spent + cost, limit)) moveFrom(c, r, remaining - cost, spent + cost, limit);
   }
 }
 
-void StageMap::reachFrom(int column, int row, int remaining, int spent, bool walkableOnly, const FillLimit& limit) {
+void MapRanges::reachFrom(int column, int row, int remaining, int spent, bool walkableOnly, const FillLimit& limit) {
   if (remaining <= 0) return;
   for (const Neighbour& n : kNeighbours) {
     const int c = column + n.dColumn;
     const int r = row + n.dRow;
     if (!contains(c, r)) continue;
-    if (walkableOnly && terrain[r][c] == 0) continue;
+    if (walkableOnly && map_.terrain[r][c] == 0) continue;
     if (enterCell(c, r, n.code, spent + 1, limit)) reachFrom(c, r, remaining - 1, spent + 1, walkableOnly, limit);
   }
 }
 
-StageMap::FillLimit StageMap::fillLimit(int column, int row, int budget, RangeRule rule) const {
+MapRanges::FillLimit MapRanges::fillLimit(int column, int row, int budget, RangeRule rule) const {
   FillLimit limit;
-  if (onlyOriginMarked()) limit.cheapest = cheapestCosts(*this, column, row, budget, rule);
+  if (onlyOriginMarked()) limit.cheapest = cheapestCosts(map_, column, row, budget, rule);
   return limit;
 }
 
-void StageMap::fillMoveRange(int column, int row, int points) {
+void MapRanges::fillMoveRange(int column, int row, int points) {
   if (!contains(column, row)) return;
   writeOrigin(column, row);
   const int budget = std::min(points, kMaxBudget);
@@ -119,7 +117,7 @@ void StageMap::fillMoveRange(int column, int row, int points) {
   areaPatternIndex = 0;
 }
 
-void StageMap::fillReach(int column, int row, int steps) {
+void MapRanges::fillReach(int column, int row, int steps) {
   if (!contains(column, row)) return;
   writeOrigin(column, row);
   const int budget = std::min(steps, kMaxBudget);
@@ -127,7 +125,7 @@ void StageMap::fillReach(int column, int row, int steps) {
   areaPatternIndex = 0;
 }
 
-void StageMap::fillWalkable(int column, int row, int steps) {
+void MapRanges::fillWalkable(int column, int row, int steps) {
   if (!contains(column, row)) return;
   if (steps == 0) steps = kDefaultWalkableSteps;
   writeOrigin(column, row);
@@ -136,7 +134,7 @@ void StageMap::fillWalkable(int column, int row, int steps) {
   areaPatternIndex = 0;
 }
 
-void StageMap::clearDirections() {
+void MapRanges::clearDirections() {
   if (directionTable.empty()) return;
   auto codes = directionTable.bytes();
   std::fill(codes.begin(), codes.end(), int8_t{0});

@@ -1,8 +1,7 @@
 // The marking operations: a fresh grid, the origin, then the reach of a
 // weapon, of a touch or of a spell.
 #include "battle/area_patterns.h"
-#include "battle/range_phase.h"
-#include "map/stage_map.h"
+#include "battle/map_ranges.h"
 
 namespace kestrel {
 
@@ -16,7 +15,7 @@ constexpr int kBowReach = 4;
 
 }  // namespace
 
-void StageMap::markAttackRange(int column, int row, int character, int steps) {
+void MapRanges::markAttackRange(int column, int row, int character, int steps) {
   clearDirections();
   if (!contains(column, row)) return;
   writeOrigin(column, row);
@@ -36,7 +35,7 @@ void StageMap::markAttackRange(int column, int row, int character, int steps) {
   if (inPlayerPhase()) showAttackRange = 1;
 }
 
-void StageMap::markAdjacent(int column, int row, int show) {
+void MapRanges::markAdjacent(int column, int row, int show) {
   clearDirections();
   if (!contains(column, row)) return;
   writeOrigin(column, row);
@@ -45,7 +44,7 @@ void StageMap::markAdjacent(int column, int row, int show) {
   if (show) showAttackRange = 1;
 }
 
-void StageMap::markSpellRange(int column, int row, int steps, int pattern) {
+void MapRanges::markSpellRange(int column, int row, int steps, int pattern) {
   clearDirections();
   if (!contains(column, row)) return;
   writeOrigin(column, row);

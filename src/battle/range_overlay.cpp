@@ -7,11 +7,9 @@
 #include <vector>
 
 #include "battle/area_patterns.h"
-#include "map/stage_map.h"
+#include "battle/map_ranges.h"
 
 namespace kestrel {
-
-double markerClock = 0;
 
 namespace {
 
@@ -41,20 +39,21 @@ void clipToScreen(Rect& source, int& x, int& y) {
 
 }  // namespace
 
-std::vector<MarkerDraw> StageMap::planRangeOverlay(int allCells, int hoverColumn, int hoverRow, double frameDeltaMs) {
+std::vector<MarkerDraw> MapRanges::planRangeOverlay(int allCells, int hoverColumn, int hoverRow, double frameDeltaMs) {
   std::vector<MarkerDraw> markers;
-  if (directionTable.empty() || terrain.empty() || transeInfo.empty()) return markers;
+  const ByteGrid<int8_t>& terrain = map_.terrain;
+  if (directionTable.empty() || terrain.empty() || map_.transeInfo.empty()) return markers;
 
   markerClock += frameDeltaMs * kMarkerFramesPerMs;
   while (markerClock >= kMarkerFrames) markerClock -= kMarkerFrames;
   const int frame = static_cast<int>(markerClock);
 
-  const int viewX = static_cast<int>(scrollX);
-  const int viewY = static_cast<int>(scrollY);
+  const int viewX = static_cast<int>(map_.scrollX);
+  const int viewY = static_cast<int>(map_.scrollY);
   const int firstColumn = viewX / kCellWidth;
-  const int endColumn = std::min(width, firstColumn + kVisibleColumns);
+  const int endColumn = std::min(map_.width, firstColumn + kVisibleColumns);
   const int firstRow = viewY / kCellHeight;
-  const int endRow = std::min(height, firstRow + kVisibleRows);
+  const int endRow = std::min(map_.height, firstRow + kVisibleRows);
   const auto visible = [&](int c, int r) { return c >= firstColumn && c < endColumn && r >= firstRow && r < endRow; };
 
   // The area the chosen spell would cover, lit around the hovered cell when
@@ -87,7 +86,7 @@ std::vector<MarkerDraw> StageMap::planRangeOverlay(int allCells, int hoverColumn
       int y = kCellHeight * r - viewY + kMarkerInset;
       clipToScreen(source, x, y);
       if (source.empty()) continue;  // wholly off the screen
-      markers.push_back({c, r, source, x, y, highlighted, transeInfo[r][c] >= 3});
+      markers.push_back({c, r, source, x, y, highlighted, map_.transeInfo[r][c] >= 3});
     }
   }
 

@@ -18,10 +18,6 @@ inline constexpr double kMarkerFramesPerMs = 0.007;
 // A marker sits 11 pixels in from its cell's top-left corner.
 inline constexpr int kMarkerInset = 11;
 
-// The marker animation clock in frames, 0 <= clock < 10; it runs only while
-// the overlay is drawn.
-extern double markerClock;
-
 // One marker of the overlay: the tile's rectangle in the marker picture and
 // where it goes on the screen, both already cut to the screen. A marker on a
 // cell whose transe info is 3 or more is drawn through the back-map mask as

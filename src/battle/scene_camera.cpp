@@ -7,8 +7,6 @@
 #include "battle/scene_states.h"
 #include "battle/scene_zoom.h"
 #include "media/filter_copy.h"
-#include "shell/display.h"
-#include "shell/game_state.h"
 
 namespace kestrel {
 
@@ -64,8 +62,8 @@ void BattleScene::freezeScreen() {
   if (state <= kLastTakeOverState) state = kSceneFrozen;
   captureRequest = 0;
   map->shakeX = map->shakeY = 0;
-  if (!display.drawTarget || !map->tempScreen.sp_surface) return;
-  FilterCopy(*display.drawTarget, display.screenRect, *map->tempScreen.sp_surface, spells ? spells->freezeTint : 0);
+  if (!screen_.drawTarget || !map->tempScreen.sp_surface) return;
+  FilterCopy(*screen_.drawTarget, screen_.screenRect, *map->tempScreen.sp_surface, spells ? spells->freezeTint : 0);
 }
 
 void BattleScene::startZoom(int x, int y) {
@@ -91,12 +89,12 @@ void BattleScene::startZoom(int x, int y) {
   zoom.offsetX = zoom.offsetY = 0;
   zoomStage = kZoomWaitForPan;
   zoomClock = 0;
-  if (battleSettings.directDrawing) display.drawTarget = display.backBuffer.get();
+  if (battleSettings.directDrawing) screen_.drawTarget = screen_.backBuffer.get();
 }
 
 void BattleScene::zoomStep() {
-  Surface* work = display.workSurface.get();
-  Surface* back = display.backBuffer.get();
+  Surface* work = screen_.workSurface.get();
+  Surface* back = screen_.backBuffer.get();
   if (!work || !back) return;
   const auto stretchWindow = [&](int w, int h) {
     const Rect window{zoom.offsetX, zoom.offsetY, zoom.offsetX + w, zoom.offsetY + h};
@@ -105,12 +103,12 @@ void BattleScene::zoomStep() {
   const auto i = static_cast<std::size_t>(zoom.index);
   switch (zoomStage) {
     case kZoomWaitForPan:
-      zoomClock += game.frameDeltaMs * kZoomClockRate;
+      zoomClock += frameDeltaMs * kZoomClockRate;
       if (zoomClock >= kZoomClockEnd) {
         zoomClock = kZoomClockEnd;
         zoomStage = kZoomIn;
         // From now on the frame is drawn off screen and stretched over.
-        display.drawTarget = work;
+        screen_.drawTarget = work;
       }
       break;
     case kZoomIn:
@@ -130,7 +128,7 @@ void BattleScene::zoomStep() {
       zoom.offsetY -= zoom.stepY;
       if (zoom.index == 0) {
         zoomStage = kZoomDone;
-        if (battleSettings.directDrawing) display.drawTarget = back;
+        if (battleSettings.directDrawing) screen_.drawTarget = back;
       } else {
         zoom.index -= 1;
       }

@@ -7,8 +7,6 @@
 #include "battle/scene_states.h"
 #include "media/blend_ops.h"
 #include "media/fade_clocks.h"
-#include "shell/display.h"
-#include "shell/game_state.h"
 
 namespace kestrel {
 
@@ -26,9 +24,9 @@ void advanceBlink() {
 }
 
 // The opacity of units seen through scenery breathes between 20 and 130.
-void advanceSeeThroughPulse() {
+void advanceSeeThroughPulse(int32_t frameDeltaMs) {
   double& alpha = fadeClocks.SeeThroughAlpha;
-  alpha += game.frameDeltaMs * battleShared.seeThroughRate;
+  alpha += frameDeltaMs * battleShared.seeThroughRate;
   if (alpha > kSeeThroughHigh) {
     battleShared.seeThroughRate = -kSeeThroughRate;
     alpha = kSeeThroughHigh;
@@ -40,25 +38,9 @@ void advanceSeeThroughPulse() {
 
 }  // namespace
 
-void BattleScene::queueDraw(int kind, int depth, const Rect& source, const Rect& dest, Surface* surface) {
-  ++drawCount;
-  DrawRequest request;
-  request.depth = static_cast<uint32_t>(depth + kDepthOffset);
-  request.kind = static_cast<int16_t>(kind);
-  request.id = drawCount;
-  request.source = source;
-  request.dest = dest;
-  request.surface = surface;
-  // A stretch is cut by the stretching blit, which trims the source by the
-  // same fraction as the destination; cutting both by the same pixels here
-  // would change its scale.
-  if (kind != kDrawScaled) clipRequestToScreen(request.source, request.dest);
-  drawList.push(request);
-}
-
 void BattleScene::flushDraws() {
   advanceBlink();
-  advanceSeeThroughPulse();
+  advanceSeeThroughPulse(frameDeltaMs);
   // Over a frozen screen only the spell's own kinds are drawn; the others
   // queued this frame go unseen.
   for (const DrawRequest& request : drawList.takeInDrawingOrder()) {
@@ -66,16 +48,16 @@ void BattleScene::flushDraws() {
       drawRequest(request);
     }
   }
-  drawCount = 0;
+  drawList.drawCount = 0;
 }
 
 void BattleScene::drawRequest(const DrawRequest& r) {
-  Surface* target = display.drawTarget;
+  Surface* target = screen_.drawTarget;
   if (!target || !r.surface) return;
   switch (r.kind) {
     case kDrawKeyed: target->bltFast(r.dest.left, r.dest.top, *r.surface, &r.source, true); break;
     case kDrawAdditive:
-    case kDrawOverFrozen: BlendAdd(r.dest, r.source.left, r.source.top, *r.surface); break;
+    case kDrawOverFrozen: BlendAdd(*target, r.dest, r.source.left, r.source.top, *r.surface); break;
     case kDrawScaled: target->blt(&r.dest, *r.surface, &r.source, true); break;
     case kDrawBlinking:
       if (battleShared.blinkCounter < kBlinkBrightFrom) {
@@ -95,7 +77,7 @@ void BattleScene::drawRequest(const DrawRequest& r) {
         mask.scrollX = map->scrollX;
         mask.scrollY = map->scrollY;
       }
-      BlendSeeThrough(r.dest, r.source.left, r.source.top, *r.surface, mask);
+      BlendSeeThrough(*target, r.dest, r.source.left, r.source.top, *r.surface, mask);
       break;
     }
     default: break;

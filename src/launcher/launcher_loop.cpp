@@ -19,7 +19,7 @@ constexpr DisplayStep kDisplaySteps[] = {
 // One message; false once the run is over.
 bool LauncherLoop::dispatch(const WindowMessage& m, LauncherExit& exit) {
   switch (m.kind) {
-    case WindowMessage::Kind::Close: exit = {0, "close"}; return false;
+    case WindowMessage::Kind::Close: exit = {0, ExitReason::Close}; return false;
     case WindowMessage::Kind::MouseMove: view_.onMouseMove(m.x, m.y); break;
     case WindowMessage::Kind::ButtonUp:
       if (m.left) view_.onLButtonUp(m.x, m.y);
@@ -28,7 +28,7 @@ bool LauncherLoop::dispatch(const WindowMessage& m, LauncherExit& exit) {
   }
   // The quit message goes before any input still waiting.
   if (view_.quitPosted()) {
-    exit = {0, "menu"};
+    exit = {0, ExitReason::Menu};
     return false;
   }
   return true;
@@ -40,7 +40,7 @@ LauncherExit LauncherLoop::run() {
       // The window could not be made: the program ends as a failed start does.
       std::fprintf(stderr, "kestrel-launcher: the window cannot be opened\n");
       platform.video->release();
-      return {1, "display"};
+      return {1, ExitReason::Display};
     }
   }
   const Layout layout = platform.video->layout();

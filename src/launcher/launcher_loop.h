@@ -5,15 +5,16 @@
 
 #include "launcher/launcher_view.h"
 #include "launcher/program_starter.h"
+#include "platform/exit_reason.h"
 #include "platform/platform.h"
 
 namespace kestrel::launcher {
 
 struct LauncherExit {
   int code = 0;
-  // "menu": an entry posted the quit message; "close": the window was
-  // closed; "display": the window could not be opened.
-  std::string reason;
+  // Menu: an entry posted the quit message; Close: the window was closed;
+  // Display: the window could not be opened.
+  ExitReason reason = ExitReason::Close;
 };
 
 // The launcher's run on the chosen platform: brings the window up, paints

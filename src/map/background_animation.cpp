@@ -2,13 +2,9 @@
 // it: the map's animation clock, then every object at its frame.
 #include "map/background_animation.h"
 
-#include "battle/battle_scene.h"
-#include "battle/battle_shared.h"
 #include "map/stage_map.h"
 #include "media/blend_ops.h"
 #include "rules/random.h"
-#include "shell/display.h"
-#include "shell/game_state.h"
 
 namespace kestrel {
 
@@ -19,39 +15,22 @@ namespace {
 constexpr int kGlowKind = 1;
 constexpr int kGlowDepth = 500;
 
-void drawOpaque(Surface& picture, const AnimPlacement& at) {
-  display.drawTarget->blt(&at.screen, picture, &at.source, false);
-}
-
-void drawKeyed(Surface& picture, const AnimPlacement& at) {
-  display.drawTarget->blt(&at.screen, picture, &at.source, true);
-}
-
-void drawAdditive(Surface& picture, const AnimPlacement& at) {
-  BlendAdd(at.screen, at.source.left, at.source.top, picture);
-}
-
 // A glow is drawn with the sprites, so that it lies over the units; the draw
 // list cuts it to the screen.
-void queueGlow(Surface& picture, const AnimPlacement& at) {
-  BattleScene* scene = battleShared.scene;
-  if (!scene) return;
-  scene->queueDraw(kGlowKind, kGlowDepth, at.source, at.screen, &picture);
-}
-
-void drawFrame(AnimMethod method, Surface& picture, const AnimPlacement& at) {
+void drawFrame(const MapFrame& frame, AnimMethod method, Surface& picture, const AnimPlacement& at) {
+  Surface& target = *frame.screen.drawTarget;
   switch (method) {
-    case AnimMethod::Opaque: drawOpaque(picture, at); break;
-    case AnimMethod::Keyed: drawKeyed(picture, at); break;
-    case AnimMethod::Additive: drawAdditive(picture, at); break;
-    case AnimMethod::Glow: queueGlow(picture, at); break;
+    case AnimMethod::Opaque: target.blt(&at.screen, picture, &at.source, false); break;
+    case AnimMethod::Keyed: target.blt(&at.screen, picture, &at.source, true); break;
+    case AnimMethod::Additive: BlendAdd(target, at.screen, at.source.left, at.source.top, picture); break;
+    case AnimMethod::Glow: frame.drawList.queue(kGlowKind, kGlowDepth, at.source, at.screen, &picture); break;
   }
 }
 
 // Advances a clock by the frame time; it starts again at 0 (not at the
 // remainder) once it reaches the frame count, so a long frame may skip one.
-bool advanceClock(double& clock, double rate, int frames) {
-  clock += game.frameDeltaMs * rate;
+bool advanceClock(double& clock, double rate, int frames, int32_t frameDeltaMs) {
+  clock += frameDeltaMs * rate;
   if (clock >= frames) {
     clock = 0;
     return true;
@@ -99,60 +78,60 @@ AnimPlacement placeAnimFrame(const Rect& frame, int mapX, int mapY, int scrollX,
   return at;
 }
 
-void StageMap::drawAnimation() {
+void StageMap::drawAnimation(const MapFrame& frame) {
   const BackgroundAnimation* animation = backgroundAnimation(animStage);
   if (!animation) return;
   switch (animation->routine) {
-    case AnimRoutine::Common: drawCommonAnimation(*animation); break;
-    case AnimRoutine::Sparkles: drawSparkles(*animation); break;
-    case AnimRoutine::Resting: drawRestingAnimation(*animation); break;
+    case AnimRoutine::Common: drawCommonAnimation(frame, *animation); break;
+    case AnimRoutine::Sparkles: drawSparkles(frame, *animation); break;
+    case AnimRoutine::Resting: drawRestingAnimation(frame, *animation); break;
   }
 }
 
-void StageMap::drawAnimObject(const AnimObject& object, int frame) {
-  if (!animPicture || !animPicture->sp_surface || !display.drawTarget) return;
-  const AnimPlacement at = placeAnimFrame(animFrameRect(object, frame), object.mx, object.my,
+void StageMap::drawAnimObject(const MapFrame& frame, const AnimObject& object, int frameNumber) {
+  if (!animPicture || !animPicture->sp_surface || !frame.screen.drawTarget) return;
+  const AnimPlacement at = placeAnimFrame(animFrameRect(object, frameNumber), object.mx, object.my,
                                           static_cast<int>(scrollX), static_cast<int>(scrollY),
                                           object.method == AnimMethod::Glow);
-  if (at.visible) drawFrame(object.method, *animPicture->sp_surface, at);
+  if (at.visible) drawFrame(frame, object.method, *animPicture->sp_surface, at);
 }
 
-void StageMap::drawCommonAnimation(const BackgroundAnimation& animation) {
-  advanceClock(animClock, animation.rate, animation.frames);
+void StageMap::drawCommonAnimation(const MapFrame& frame, const BackgroundAnimation& animation) {
+  advanceClock(animClock, animation.rate, animation.frames, frame.frameDeltaMs);
   for (const AnimObject& object : animation.objects) {
-    drawAnimObject(object, animObjectFrame(object, animClock, animation.frames));
+    drawAnimObject(frame, object, animObjectFrame(object, animClock, animation.frames));
   }
 }
 
-void StageMap::drawSparkles(const BackgroundAnimation& animation) {
+void StageMap::drawSparkles(const MapFrame& frame, const BackgroundAnimation& animation) {
   BackgroundAnimationClocks& c = backgroundAnimationClocks;
   for (const Sparkle& s : animation.sparkles) {
     const auto i = static_cast<std::size_t>(s.clock);
     double& clock = s.clock == 0 ? animClock : c.sparkleClock[i];
     // Each time its frames have played, the glint moves to a new place.
-    if (advanceClock(clock, s.rate, kSparkleFrames)) {
+    if (advanceClock(clock, s.rate, kSparkleFrames, frame.frameDeltaMs)) {
       c.offsetX[i] = rand() % s.spanX;
       c.offsetY[i] = rand() % s.spanY;
     }
     const AnimObject glint = sparkleGlint(s, c.offsetX[i], c.offsetY[i]);
-    drawAnimObject(glint, static_cast<int>(clock));
+    drawAnimObject(frame, glint, static_cast<int>(clock));
   }
 }
 
-void StageMap::drawRestingAnimation(const BackgroundAnimation& animation) {
+void StageMap::drawRestingAnimation(const MapFrame& frame, const BackgroundAnimation& animation) {
   BackgroundAnimationClocks& c = backgroundAnimationClocks;
   if (animClock < animation.frames) {
-    animClock += game.frameDeltaMs * animation.rate;
+    animClock += frame.frameDeltaMs * animation.rate;
     if (animClock >= animation.frames) animClock = animation.frames;
   } else {
-    c.restClock += game.frameDeltaMs * kRestClockRate;
+    c.restClock += frame.frameDeltaMs * kRestClockRate;
   }
   // The longer it has rested, the likelier the next play.
   if (rand() % kRestDraws < c.restClock) {
     animClock = 0;
     c.restClock = 0;
   }
-  for (const AnimObject& object : animation.objects) drawAnimObject(object, static_cast<int>(animClock));
+  for (const AnimObject& object : animation.objects) drawAnimObject(frame, object, static_cast<int>(animClock));
 }
 
 }  // namespace kestrel

@@ -2,20 +2,13 @@
 // shake, timed waits) and the map layer of every battle frame.
 #include <algorithm>
 
-#include "battle/scene_states.h"
 #include "map/quake_patterns.h"
-#include "map/quake_progress.h"
 #include "map/stage_map.h"
-#include "shell/display.h"
-#include "shell/game_state.h"
+#include "map/view_states.h"
 
 namespace kestrel {
 
 namespace {
-
-// States from 21 on belong to the stage transitions: no ending pan, wait or
-// quake may hand the scene back to play under them.
-constexpr int8_t kFirstTransitionState = 21;
 
 void endInto(int8_t& sceneState, int8_t next) {
   if (sceneState < kFirstTransitionState) sceneState = next;
@@ -40,8 +33,8 @@ void StageMap::clampCamera() {
   scrollY = std::clamp(scrollY, 0.0, static_cast<double>(std::max(0, pixelHeight - kScreenHeight)));
 }
 
-void StageMap::update(int8_t& sceneState, int quakePattern) {
-  const double dt = game.frameDeltaMs;
+void StageMap::update(int8_t& sceneState, int quakePattern, int32_t frameDeltaMs) {
+  const double dt = frameDeltaMs;
   switch (sceneState) {
     case kSceneScrollRight:
       scrollX = std::min(scrollX + dt * scrollSpeed, static_cast<double>(pixelWidth - kScreenWidth));
@@ -79,24 +72,24 @@ void StageMap::waitStep(int8_t& sceneState, int8_t next, double dt) {
 void StageMap::quakeStep(int8_t& sceneState, int pattern, double dt) {
   // A pattern the table does not have shakes nothing: the quake ends at once.
   if (pattern < 0 || pattern >= static_cast<int>(QuakePatterns.size())) {
-    quakeProgress = {};
+    quake = {};
     endInto(sceneState, kScenePlay);
     frozen = 0;
     return;
   }
   const QuakePattern& steps = QuakePatterns[static_cast<std::size_t>(pattern)];
-  quakeProgress.clockMs += dt;
-  const QuakeStep& step = steps[static_cast<std::size_t>(quakeProgress.step)];
+  quake.clockMs += dt;
+  const QuakeStep& step = steps[static_cast<std::size_t>(quake.step)];
   // At most one step a frame, and only once its time has passed.
-  if (step.timeMs < quakeProgress.clockMs) {
+  if (step.timeMs < quake.clockMs) {
     scrollX += step.dx;
     shakeX += step.dx;
     scrollY += step.dy;
     shakeY += step.dy;
     frozen = step.freeze;
-    quakeProgress.step += 1;
-    if (steps[static_cast<std::size_t>(quakeProgress.step)].timeMs == 0) {
-      quakeProgress = {};
+    quake.step += 1;
+    if (steps[static_cast<std::size_t>(quake.step)].timeMs == 0) {
+      quake = {};
       endInto(sceneState, kScenePlay);
       frozen = 0;
     }
@@ -107,8 +100,8 @@ void StageMap::quakeStep(int8_t& sceneState, int pattern, double dt) {
   shakeY = std::clamp(shakeY, 0, kQuakeMargin * 2);
 }
 
-void StageMap::draw() {
-  Surface* target = display.drawTarget;
+void StageMap::draw(const MapFrame& frame, const std::function<void()>& overTheMap) {
+  Surface* target = frame.screen.drawTarget;
   if (!target) return;
   // While a spell plays, the captured (and tinted) screen stands in for the
   // map, and nothing animates over it.
@@ -125,18 +118,16 @@ void StageMap::draw() {
     const Rect view{x, y, x + kScreenWidth, y + kScreenHeight};
     // A lost surface shows what the copy left this frame; the next one is
     // whole again.
-    if (target->bltFast(0, 0, *background.sp_surface, &view, false) == BlitResult::SurfaceLost) restoreSurfaces();
+    if (target->bltFast(0, 0, *background.sp_surface, &view, false) == BlitResult::SurfaceLost) {
+      restoreSurfaces(frame.screen);
+    }
   }
-  if (animStage != 0) drawAnimation();
-  if (showMoveRange) {
-    drawRangeOverlay(0);
-  } else if (showAttackRange) {
-    drawRangeOverlay(1);
-  }
+  if (animStage != 0) drawAnimation(frame);
+  if (overTheMap) overTheMap();
 }
 
-void StageMap::restoreSurfaces() {
-  for (Surface* s : {display.primary.get(), display.drawTarget, background.sp_surface.get(), appendage.sp_surface.get(),
+void StageMap::restoreSurfaces(Screen& screen) {
+  for (Surface* s : {screen.primary.get(), screen.drawTarget, background.sp_surface.get(), appendage.sp_surface.get(),
                      allSignal.sp_surface.get(), tempScreen.sp_surface.get()}) {
     if (s) s->restore();
   }

@@ -3,13 +3,11 @@
 namespace kestrel {
 
 // How far the running earthquake has got: the index of its next step and the
-// milliseconds since it began; both 0 while no quake runs. One per process,
-// cleared whenever a stage map is built.
+// milliseconds since it began; both 0 while no quake runs. The stage map
+// holds it, cleared whenever a stage map is built.
 struct QuakeProgress {
   int step = 0;
   double clockMs = 0;
 };
-
-extern QuakeProgress quakeProgress;
 
 }  // namespace kestrel

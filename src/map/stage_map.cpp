@@ -1,16 +1,12 @@
 #include "map/stage_map.h"
 
 #include <cstdio>
-#include <new>
 #include <string>
 #include <string_view>
 
-#include "battle/area_patterns.h"
-#include "battle/range_overlay.h"
 #include "map/grid_file.h"
-#include "map/quake_progress.h"
 #include "map/stage_map_table.h"
-#include "shell/fatal_error.h"
+#include "platform/fatal_error.h"
 
 namespace kestrel {
 
@@ -66,14 +62,6 @@ ByteGrid<Byte> loadGrid(const std::string& file, int minWidth, int minHeight, st
   return std::move(*grid);
 }
 
-ByteGrid<int8_t> workGrid(int width, int height, std::string_view message) {
-  try {
-    return ByteGrid<int8_t>(width, height);
-  } catch (const std::bad_alloc&) {
-    failOn(message, "(memory)");
-  }
-}
-
 }  // namespace
 
 StageMap::StageMap()
@@ -91,11 +79,6 @@ StageMap::StageMap()
   requirePicture(allCondition, "Ac Surface creat faild.", kAllCondition);
   requirePicture(allSignal, "Signal Surface creat faild.", kAllSignal);
   requirePicture(tempScreen, "TempScreen Surface creat faild.", kFirstBackground);
-  // The quake, the area preview and the marker animation start afresh with
-  // every stage map.
-  quakeProgress = {};
-  areaPatternIndex = 0;
-  markerClock = 0;
 }
 
 void StageMap::loadStage(int stage) {
@@ -131,8 +114,8 @@ void StageMap::loadStage(int stage) {
     backMap = {};
   }
   terrain = loadGrid<int8_t>(base + ".map", width, height, "fail to load map file'");
-  directionTable = workGrid(width, height, "fail to make direction table");
-  usedSpTable = workGrid(width, height, "fail to make used SP table");
+  // The range grids of the stage are sized by the battle side once the
+  // stage is loaded.
   transeInfo = loadGrid<uint8_t>(base + ".nfo", width, height, "fail to make transe info");
 
   if (row.animPicture != 0) {

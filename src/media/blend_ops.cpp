@@ -7,8 +7,7 @@
 #include "media/blend_rows.h"
 #include "media/fade_clocks.h"
 #include "media/pixel_layout.h"
-#include "shell/display.h"
-#include "shell/fatal_error.h"
+#include "platform/fatal_error.h"
 
 namespace kestrel {
 
@@ -43,10 +42,6 @@ void BlendAdd(Surface& target, const Rect& dst, int srcX, int srcY, Surface& sou
   eachRow(target, *span, source, [&](uint16_t* t, const uint16_t* s, int n, int) { blend::addRow(t, s, n, c); });
 }
 
-void BlendAdd(const Rect& dst, int srcX, int srcY, Surface& source) {
-  if (display.drawTarget) BlendAdd(*display.drawTarget, dst, srcX, srcY, source);
-}
-
 void BlendSeeThrough(Surface& target, const Rect& dst, int srcX, int srcY, Surface& source,
                      const SeeThroughMask& mask) {
   if (!pixelLayout.valid) return;
@@ -74,20 +69,12 @@ void BlendSeeThrough(Surface& target, const Rect& dst, int srcX, int srcY, Surfa
   });
 }
 
-void BlendSeeThrough(const Rect& dst, int srcX, int srcY, Surface& source, const SeeThroughMask& mask) {
-  if (display.drawTarget) BlendSeeThrough(*display.drawTarget, dst, srcX, srcY, source, mask);
-}
-
 void DrawShadow(Surface& target, const Rect& dst, int srcX, int srcY, Surface& source) {
   if (!pixelLayout.valid) return;
   const auto span = clip(target, dst, srcX, srcY, source);
   if (!span) return;
   const auto half = static_cast<uint16_t>(pixelLayout.halfMask);
   eachRow(target, *span, source, [&](uint16_t* t, const uint16_t* s, int n, int) { blend::shadowRow(t, s, n, half); });
-}
-
-void DrawShadow(const Rect& dst, int srcX, int srcY, Surface& source) {
-  if (display.drawTarget) DrawShadow(*display.drawTarget, dst, srcX, srcY, source);
 }
 
 void Brighten(Surface& target, const Rect& dst, int srcX, int srcY, Surface& source) {

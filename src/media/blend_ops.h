@@ -4,7 +4,7 @@
 // units seen through scenery, shadows and the flash of a blinking unit.
 // Each takes the target rectangle (left, top inclusive; right, bottom
 // exclusive), the top-left corner of the source rectangle and the source
-// surface; the forms without a target draw into the display's draw target.
+// surface.
 // A drawing is cut to the real size of source and target; one wholly outside
 // draws nothing. Source pixels of value 0 are transparent.
 
@@ -18,7 +18,6 @@ namespace kestrel {
 // Each channel := min(target + source, the channel's maximum). A failed lock
 // draws nothing.
 void BlendAdd(Surface& target, const Rect& dst, int srcX, int srcY, Surface& source);
-void BlendAdd(const Rect& dst, int srcX, int srcY, Surface& source);
 
 // The stage map's back-map mask as the see-through reads it: one byte per
 // map pixel, nonzero where scenery stands in front of units, and the map's
@@ -36,12 +35,10 @@ struct SeeThroughMask {
 // the source pixel is copied. Map positions outside the mask count as 0.
 void BlendSeeThrough(Surface& target, const Rect& dst, int srcX, int srcY, Surface& source,
                      const SeeThroughMask& mask);
-void BlendSeeThrough(const Rect& dst, int srcX, int srcY, Surface& source, const SeeThroughMask& mask);
 
 // Under every non-zero source pixel the target is halved. The source only
 // shapes the shadow.
 void DrawShadow(Surface& target, const Rect& dst, int srcX, int srcY, Surface& source);
-void DrawShadow(const Rect& dst, int srcX, int srcY, Surface& source);
 
 // The source with red and blue doubled (limited to 31) and green doubled
 // (limited to the layout's green maximum). A failed lock is fatal.

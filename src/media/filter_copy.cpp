@@ -3,7 +3,7 @@
 #include "media/blend_clip.h"
 #include "media/blend_rows.h"
 #include "media/pixel_layout.h"
-#include "shell/fatal_error.h"
+#include "platform/fatal_error.h"
 
 namespace kestrel {
 

@@ -1,6 +1,6 @@
 #include "media/font_sheets.h"
 
-#include "shell/fatal_error.h"
+#include "platform/fatal_error.h"
 
 namespace kestrel {
 

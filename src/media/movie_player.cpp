@@ -11,8 +11,7 @@
 #include "media/movie_sound.h"
 #include "media/movie_timing.h"
 #include "platform/movie_file.h"
-#include "shell/display.h"
-#include "shell/game_state.h"
+#include "media/screen.h"
 
 namespace kestrel {
 
@@ -62,8 +61,9 @@ struct MovieAudio {
 
 class MoviePlayback {
  public:
-  MoviePlayback(MovieFile& file, Layout layout, int height, MovieFlip flip, const MovieMessageHandler& handler)
-      : file_(file), layout_(layout), height_(height), flip_(flip), handler_(handler),
+  MoviePlayback(Screen& screen, MovieFile& file, Layout layout, int height, MovieFlip flip,
+                const MovieMessageHandler& handler)
+      : screen_(screen), file_(file), layout_(layout), height_(height), flip_(flip), handler_(handler),
         picture_(static_cast<size_t>(kMovieWidth) * static_cast<size_t>(height)) {}
 
   void run(int64_t frameTime, uint32_t refillMs, int64_t frames, MovieAudio& audio);
@@ -74,6 +74,7 @@ class MoviePlayback {
   void showFrame(int64_t i, const MovieAudio& audio);
   void present();
 
+  Screen& screen_;
   MovieFile& file_;
   Layout layout_;
   int height_;
@@ -108,12 +109,12 @@ void MoviePlayback::serveTicks(int64_t nowMs, MovieAudio& audio) {
 
 void MoviePlayback::present() {
   if (flip_ == MovieFlip::PageFlip) {
-    FlipFrame();
+    FlipFrame(screen_);
     return;
   }
-  display.primary->bltFast(0, 0, *display.backBuffer, &display.screenRect, false);
-  platform.video->present(*display.primary);
-  platform.window->framePresented(*display.primary);
+  screen_.primary->bltFast(0, 0, *screen_.backBuffer, &screen_.screenRect, false);
+  platform.video->present(*screen_.primary);
+  platform.window->framePresented(*screen_.primary);
 }
 
 // Frames before the sound's lead-in or past the stream show nothing; a
@@ -123,10 +124,10 @@ void MoviePlayback::showFrame(int64_t i, const MovieAudio& audio) {
   const int64_t frame = i - audio.leadIn;
   if (frame < 0) return;
   if (!file_.decodeFrame(frame, layout_, picture_.data(), kMovieWidth * 2)) return;
-  const auto pixels = display.backBuffer->lock();
+  const auto pixels = screen_.backBuffer->lock();
   if (!pixels) return;
   drawInterlaced(picture_.data(), kMovieWidth * 2, kMovieWidth, height_, *pixels);
-  display.backBuffer->unlock();
+  screen_.backBuffer->unlock();
   present();
 }
 
@@ -174,24 +175,25 @@ bool openAudio(MovieFile& file, SoundDevice* device, MovieAudio& audio) {
   return true;
 }
 
-bool displayUsable() {
-  const Surface* primary = display.primary.get();
-  const Surface* back = display.backBuffer.get();
+bool displayUsable(const Screen& screen) {
+  const Surface* primary = screen.primary.get();
+  const Surface* back = screen.backBuffer.get();
   return primary && back && primary->width() >= 640 && primary->height() >= 480 &&
          primary->pixelFormat().bitsPerPixel == 16 && back->width() >= 640 && back->height() >= 480;
 }
 
-void clearScreenRows() {
+void clearScreenRows(Screen& screen) {
   const Rect rows{0, 0, 640, 480};
-  display.primary->fill(&rows, 0);
-  display.backBuffer->fill(&rows, 0);
+  screen.primary->fill(&rows, 0);
+  screen.backBuffer->fill(&rows, 0);
 }
 
 }  // namespace
 
-int PlayMovie(const std::string& path, SoundDevice* sound, MovieFlip flip, const MovieMessageHandler& otherMessages) {
-  if (!displayUsable()) return -1;
-  clearScreenRows();
+int PlayMovie(Screen& screen, const std::string& path, SoundDevice* sound, MovieFlip flip,
+              const MovieMessageHandler& otherMessages, bool cursorShownAfter) {
+  if (!displayUsable(screen)) return -1;
+  clearScreenRows(screen);
 
   std::string error;
   auto file = openMovieFile(path, error);
@@ -199,7 +201,7 @@ int PlayMovie(const std::string& path, SoundDevice* sound, MovieFlip flip, const
   const MovieStreamInfo& video = *file->videoInfo();
   const MoviePictureFormat picture = file->pictureFormat();
   if (picture.width != kMovieWidth || picture.height < 1 || picture.height > kMovieMaxHeight) return -1;
-  const auto layout = layoutOfMasks(display.backBuffer->pixelFormat());
+  const auto layout = layoutOfMasks(screen.backBuffer->pixelFormat());
   const auto fps = movieFramesPerSecond(video.rate, video.scale);
   if (!layout || !fps) return -1;
 
@@ -209,10 +211,10 @@ int PlayMovie(const std::string& path, SoundDevice* sound, MovieFlip flip, const
   if (!refillMs) return -1;
 
   platform.window->showCursor(false);
-  MoviePlayback playback(*file, *layout, picture.height, flip, otherMessages);
+  MoviePlayback playback(screen, *file, *layout, picture.height, flip, otherMessages);
   playback.run(movieFrameTime(*fps), *refillMs, int64_t{video.length} + audio.leadIn, audio);
   if (audio.sound) audio.sound->stop();
-  platform.window->showCursor(game.cursorShown);
+  platform.window->showCursor(cursorShownAfter);
   return 0;
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "media/screen.h"
 #include "platform/platform.h"
 #include "platform/sound_device.h"
 
@@ -17,13 +18,14 @@ enum class MovieFlip { Copy = 0, PageFlip = 1 };
 // closed; the movie then ends at once. A close always ends the movie.
 using MovieMessageHandler = std::function<bool(const WindowMessage&)>;
 
-// Plays a movie file full-screen in the running display: each 320-pixel-wide
-// picture doubled into the back buffer on every other line, flipped at the
-// stream's frame rate, its PCM sound track streamed through `sound` (none:
-// silent). Blocks until the movie ends, or Esc or the left button skips it.
-// Returns 0 when the movie was shown (to its end or skipped) and -1 when it
-// was not shown; callers go on either way.
-int PlayMovie(const std::string& path, SoundDevice* sound, MovieFlip flip = MovieFlip::PageFlip,
-              const MovieMessageHandler& otherMessages = {});
+// Plays a movie file full-screen on the screen: each 320-pixel-wide picture
+// doubled into the back buffer on every other line, flipped at the stream's
+// frame rate, its PCM sound track streamed through `sound` (none: silent).
+// The arrow cursor is hidden while it plays and shown afterwards as
+// `cursorShownAfter` says. Blocks until the movie ends, or Esc or the left
+// button skips it. Returns 0 when the movie was shown (to its end or
+// skipped) and -1 when it was not shown; callers go on either way.
+int PlayMovie(Screen& screen, const std::string& path, SoundDevice* sound, MovieFlip flip = MovieFlip::PageFlip,
+              const MovieMessageHandler& otherMessages = {}, bool cursorShownAfter = false);
 
 }  // namespace kestrel

@@ -10,12 +10,11 @@
 #include "media/sound_names.h"
 #include "platform/game_files.h"
 #include "platform/platform.h"
-#include "shell/fatal_error.h"
-#include "shell/game_state.h"
+#include "platform/fatal_error.h"
 
 namespace kestrel {
 
-bool soundEnabled = false;
+SoundEffects soundEffects;
 
 namespace {
 
@@ -84,16 +83,18 @@ bool recoverLost(const SoundObject& sound, SoundBuffer& buffer) {
 }  // namespace
 
 SoundBank::SoundBank(SoundDevice* device, const ResourceModule* module) {
+  soundEffects.bank = this;
   if (!device || !device->open()) {
-    soundEnabled = false;
+    soundEffects.soundEnabled = false;
     return;
   }
   device_ = device;
   for (size_t i = 0; i < objects_.size(); ++i) objects_[i] = createSound(*device, module, kSoundNames[i]);
-  soundEnabled = true;
+  soundEffects.soundEnabled = true;
 }
 
 SoundBank::~SoundBank() {
+  if (soundEffects.bank == this) soundEffects.bank = nullptr;
   for (auto& sound : objects_) sound.reset();
   if (device_) device_->close();
 }
@@ -104,7 +105,7 @@ const SoundObject* SoundBank::object(int number) const {
 }
 
 int SoundBank::play(int number) {
-  if (!soundEnabled || number < 1 || number > kSoundCount) return 0;
+  if (!soundEffects.soundEnabled || number < 1 || number > kSoundCount) return 0;
   SoundObject* sound = objects_[static_cast<size_t>(number - 1)].get();
   if (!sound) return 0;
   SoundBuffer* buffer = chooseBuffer(*sound);
@@ -113,7 +114,7 @@ int SoundBank::play(int number) {
 }
 
 int SoundBank::stop(int number) {
-  if (!soundEnabled || !isStoppableSound(number)) return 0;
+  if (!soundEffects.soundEnabled || !isStoppableSound(number)) return 0;
   SoundObject* sound = objects_[static_cast<size_t>(number - 1)].get();
   if (!sound) return 0;
   for (auto& buffer : sound->buffers) {
@@ -133,8 +134,8 @@ std::unique_ptr<SoundBank> LoadSoundBank() {
   return std::make_unique<SoundBank>(platform.sound, &*module);
 }
 
-int PlayEffect(int number) { return game.sounds ? game.sounds->play(number) : 0; }
+int PlayEffect(int number) { return soundEffects.bank ? soundEffects.bank->play(number) : 0; }
 
-int StopEffect(int number) { return game.sounds ? game.sounds->stop(number) : 0; }
+int StopEffect(int number) { return soundEffects.bank ? soundEffects.bank->stop(number) : 0; }
 
 }  // namespace kestrel

@@ -49,18 +49,27 @@ class SoundBank {
   std::array<std::unique_ptr<SoundObject>, 65> objects_;
 };
 
-// 1 when the device was set up and the sound option is on. The battle
-// menu's sound option sets it; while it is off every play and stop does
-// nothing.
-extern bool soundEnabled;
+// What PlayEffect plays on: the bank made last, until it is deleted (the
+// shell keeps one in its slot from start-up to the window's end), and the
+// sound flag: on when the device was set up and the sound option is on. The
+// battle menu's sound option sets it; while it is off every play and stop
+// does nothing.
+struct SoundEffects {
+  SoundBank* bank = nullptr;
+  bool soundEnabled = false;
+
+  void reset() { *this = SoundEffects{}; }
+};
+
+extern SoundEffects soundEffects;
 
 // Steps 5 to 7 of the media start-up: reads "sound.dll" from the game
 // folder and makes the bank on the platform's sound device. A missing or
 // unreadable module is a fatal error ("sound.dll failed").
 std::unique_ptr<SoundBank> LoadSoundBank();
 
-// Plays effect `number` when the bank exists and sound is on; does nothing
-// once the bank was released (the title's Exit).
+// Plays effect `number` on the bank when there is one and sound is on; does
+// nothing once the bank was released (the title's Exit).
 int PlayEffect(int number);
 int StopEffect(int number);
 

@@ -7,9 +7,10 @@
 #include "media/bmp.h"
 #include "media/pxr.h"
 #include "platform/game_files.h"
-#include "shell/display.h"
 
 namespace kestrel {
+
+PictureDefaults pictureDefaults;
 
 namespace {
 
@@ -90,7 +91,7 @@ void setColorKeyFromFirstPixel(Surface& surface) {
 Sprite::Sprite(std::string_view path, int sx, int sy, int w, int h, int memoryKind, int colorKey) {
   const MemoryKind memory = memoryKind == 0 ? MemoryKind::System : memoryKind == 1 ? MemoryKind::Video : MemoryKind::Any;
   if (auto file = gameFiles.resolve(path)) {
-    sp_surface = loadPicture(*file, sx, sy, w, h, display.layout, memory);
+    sp_surface = loadPicture(*file, sx, sy, w, h, pictureDefaults.layout, memory);
   }
   if (!sp_surface) return;
   width = sp_surface->width();

@@ -2,8 +2,7 @@
 
 #include "media/font_layout.h"
 #include "media/font_sheets.h"
-#include "media/hangul_tables.h"
-#include "shell/display.h"
+#include "text/hangul_tables.h"
 
 namespace kestrel {
 
@@ -89,19 +88,6 @@ int DrawString(Surface& target, int x, int y, const char* text, int colour) {
 }
 int DrawNumber(Surface& target, int x, int y, int value, int colour) {
   return drawNumberOn(&target, x, y, value, colour);
-}
-
-void DrawHangul(int x, int y, int colour, uint8_t lead, uint8_t trail) {
-  drawHangulOn(display.drawTarget, x, y, colour, lead, trail);
-}
-void DrawAscii(int x, int y, int colour, uint8_t character) {
-  drawAsciiOn(display.drawTarget, x, y, colour, character);
-}
-int DrawString(int x, int y, const char* text, int colour) {
-  return drawStringOn(display.drawTarget, x, y, text, colour);
-}
-int DrawNumber(int x, int y, int value, int colour) {
-  return drawNumberOn(display.drawTarget, x, y, value, colour);
 }
 
 }  // namespace kestrel

@@ -5,9 +5,7 @@
 // colour-keyed, unclipped BltFast: a glyph that is not wholly inside the
 // target is left out. `colour` picks the font set (0..2); any other value
 // draws nothing.
-//
-// Each call draws into the display's draw target, or into `target` where
-// one is given.
+// Each call draws into `target` (normally the screen's draw target).
 
 #include <cstdint>
 
@@ -18,22 +16,18 @@ namespace kestrel {
 // Draws the text from (x, y) and returns the pen x after the last character.
 // A syllable advances 12, an ASCII character or a space 6; a line break
 // returns to x and moves down 17.
-int DrawString(int x, int y, const char* text, int colour);
 int DrawString(Surface& target, int x, int y, const char* text, int colour);
 
 // Draws one syllable (a lead byte of 0x80 or more and its trail byte),
 // composed of up to three pieces.
-void DrawHangul(int x, int y, int colour, uint8_t lead, uint8_t trail);
 void DrawHangul(Surface& target, int x, int y, int colour, uint8_t lead, uint8_t trail);
 
 // Draws one ASCII glyph; codes without a glyph (outside "!".."z") draw nothing.
-void DrawAscii(int x, int y, int colour, uint8_t character);
 void DrawAscii(Surface& target, int x, int y, int colour, uint8_t character);
 
 // Draws value right-aligned in a field of three digits (18 pixels) starting
 // at x and returns the pen x after the last digit. Only the last three
 // digits of a larger value are drawn.
-int DrawNumber(int x, int y, int value, int colour);
 int DrawNumber(Surface& target, int x, int y, int value, int colour);
 
 }  // namespace kestrel

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "rules/codes.h"
-#include "rules/combat_hooks.h"
+#include "rules/combat_battle.h"
 #include "rules/exp_table.h"
 #include "rules/growth_table.h"
 #include "rules/item_table.h"
@@ -18,29 +18,24 @@
 
 namespace kestrel {
 
-BlowTrace lastBlow;
-
 namespace {
 
 std::size_t idx(int i) { return static_cast<std::size_t>(i); }
 
 // ---- the battle around the rules --------------------------------------------
 
-int currentTurn() { return combatHooks.currentTurn ? combatHooks.currentTurn() : 0; }
+int currentTurn() { return combatBattle().currentTurn(); }
 
 const SpellInfo& spellInfo(int id) { return SpellTable[id >= 0 && id < kSpellCount ? idx(id) : 0]; }
-
-int askSpell(const std::function<int()>& slot) { return slot ? slot() : 0; }
 
 const UnitTypeInfo& typeInfo(int type) { return UnitTypeTable[type >= 0 && type < kUnitTypeCount ? idx(type) : 0]; }
 
 void spawn(double x, double y, int param, int kind) {
-  if (combatHooks.spawnEffect) combatHooks.spawnEffect(x, y, param, kind);
+  combatBattle().spawnEffect(x, y, param, kind);
 }
 
 bool isPartyMember(const Unit* u) {
-  if (combatHooks.inPartyList) return combatHooks.inPartyList(u);
-  return u->character < 10;  // outside a battle: the ten characters are the party
+  return combatBattle().inPartyList(*u);
 }
 
 // ---- one view of both records ------------------------------------------------
@@ -346,14 +341,14 @@ void enemySpellOnEnemy(EnemyUnit& caster, EnemyUnit& target) {
 
 // ---- experience ----------------------------------------------------------------
 
-bool helpfulSpellCast() { return spellInfo(askSpell(combatHooks.castingSpell)).kind != spell_kind::kHarmful; }
+bool helpfulSpellCast() { return spellInfo(combatBattle().castingSpell()).kind != spell_kind::kHarmful; }
 
 // The enemy's drop: a consumable to the battle stock (at most 99), anything
 // else into the bag, lost when the bag is full.
 int giveDrop(Unit& unit, const EnemyUnit& enemy) {
   const int item = enemy.drop;
   if (isConsumable(item)) {
-    BattleStock* stock = combatHooks.battleStock ? combatHooks.battleStock() : nullptr;
+    BattleStock* stock = combatBattle().battleStock();
     if (stock != nullptr && (*stock)[idx(item)] < kConsumableLimit) ++(*stock)[idx(item)];
   } else {
     equipItemOn(unit, item, 0, equip_mode::kToBag);
@@ -388,7 +383,7 @@ void levelUp(Unit& u) {
   u.stats[stat::kExp] = 0;
   u.stats[stat::kLevel] += 1;
   if (hasGrowthRow(u)) addGrowth(u);
-  if (combatHooks.levelUpAt) combatHooks.levelUpAt(u.centerX - 58, u.centerY - 72);
+  combatBattle().levelUpAt(u.centerX - 58, u.centerY - 72);
   relearnSpells(&u, u.stats[stat::kLevel]);
 }
 
@@ -401,7 +396,7 @@ int spellGain(int step) {
 
 // Character 2 joins at the leader's level, with the kit the leader gives it.
 void catchUpWithLeader(Unit& u) {
-  Unit* leader = combatHooks.partyUnitOf ? combatHooks.partyUnitOf(0) : nullptr;
+  Unit* leader = combatBattle().partyUnitOf(0);
   if (leader == nullptr) return;
   while (u.stats[stat::kLevel] < leader->stats[stat::kLevel]) {
     u.stats[stat::kLevel] += 1;
@@ -455,11 +450,11 @@ int strikeFellow(R* attacker, R* def, int kind) {
   t.agilityFactor = agilityFactor(a.agility - d.agility);
   t.multiplier = 1.8;
   t.damage = std::max(1, truncated(t.base * t.multiplier * t.statusFactor * t.agilityFactor * t.directionFactor));
-  lastBlow = t;
+  combatState.lastBlow = t;
   if (kind == attack_kind::kForecast) return t.damage;
   knockDirOf(*def) = attacker->facing;
   t.hitRoll = hitRoll(a.agility - d.agility, t.agilityFactor, 0.95, 0.5);
-  lastBlow = t;
+  combatState.lastBlow = t;
   if (t.hitRoll <= 0.1 && attacker->facing != def->facing && kind != attack_kind::kSpecial) {
     dodge(*def);
     return 0;
@@ -479,16 +474,16 @@ int strikeEnemy(Unit* unit, EnemyUnit* enemy, int kind) {
   if (unit == nullptr || enemy == nullptr) return 0;
   const Fighter a = fighter(*unit), d = fighter(*enemy);
   const int agilityDiff = a.agility - d.agility;
-  BlowTrace t = blowFactors(*unit, *enemy, kind, askSpell(combatHooks.unitSpell));
+  BlowTrace t = blowFactors(*unit, *enemy, kind, combatBattle().unitSpell());
   if (t.agilityFactor > 1.7) t.multiplier = 1.2;
   t.damage = std::clamp(truncated(t.base * t.multiplier * t.statusFactor * t.agilityFactor * t.directionFactor), 1, 999);
-  lastBlow = t;
+  combatState.lastBlow = t;
   if (kind == attack_kind::kForecast) return t.damage;
 
   enemy->knockDir = unit->facing;
   inflictWeaponStatus(*unit, *enemy);
   t.hitRoll = hitRoll(agilityDiff, t.agilityFactor, 0.7, 0.4);
-  lastBlow = t;
+  combatState.lastBlow = t;
   if (t.hitRoll <= 0.1 && unit->facing != enemy->facing && kind != attack_kind::kSpecial &&
       !frozenOrParalysed(enemy->status)) {
     dodge(*enemy);
@@ -497,13 +492,13 @@ int strikeEnemy(Unit* unit, EnemyUnit* enemy, int kind) {
   }
 
   t.counterRoll = hitRoll(agilityDiff, t.agilityFactor, 0.7, 0.4);
-  lastBlow = t;
+  combatState.lastBlow = t;
   const bool counters = t.counterRoll <= 0.1 && adjacent(a, d) && typeInfo(d.type).noWeapon == 0 &&
                         kind != attack_kind::kSpecial && typeInfo(a.type).reach != reach::kBow &&
                         !frozenOrParalysed(enemy->status);
   if (counters) {
     enemy->state = reaction::kCounter;
-    if (combatHooks.enemyCounters) combatHooks.enemyCounters(enemy, unit);
+    combatBattle().enemyCounters(enemy, unit);
   } else {
     enemy->state = reaction::kStruck;
   }
@@ -522,15 +517,15 @@ int strikeUnit(EnemyUnit* enemy, Unit* unit, int kind) {
   if (enemy == nullptr || unit == nullptr) return 0;
   const Fighter a = fighter(*enemy), d = fighter(*unit);
   const int agilityDiff = a.agility - d.agility;
-  BlowTrace t = blowFactors(*enemy, *unit, kind, askSpell(combatHooks.enemySpell));
+  BlowTrace t = blowFactors(*enemy, *unit, kind, combatBattle().enemySpell());
   // No agility factor in an enemy's damage, and no upper limit.
   t.damage = std::max(1, truncated(t.base * t.multiplier * t.statusFactor * t.directionFactor * 1.2));
-  lastBlow = t;
+  combatState.lastBlow = t;
   if (kind == attack_kind::kForecast) return t.damage;
 
   unit->pushDir = enemy->facing;
   t.hitRoll = hitRoll(agilityDiff, t.agilityFactor, 0.7, 0.4);
-  lastBlow = t;
+  combatState.lastBlow = t;
   if (t.hitRoll <= 0.1 && enemy->facing != unit->facing && kind != attack_kind::kSpecial &&
       !frozenOrParalysed(unit->status)) {
     dodge(*unit);
@@ -539,14 +534,14 @@ int strikeUnit(EnemyUnit* enemy, Unit* unit, int kind) {
   }
 
   t.counterRoll = hitRoll(agilityDiff, t.agilityFactor, 0.7, 0.4);
-  lastBlow = t;
+  combatState.lastBlow = t;
   // Here it is the defending unit that must not be an archer.
   const bool counters = t.counterRoll <= 0.1 && adjacent(a, d) && typeInfo(d.type).noWeapon == 0 &&
                         kind != attack_kind::kSpecial && typeInfo(d.type).reach != reach::kBow &&
                         !frozenOrParalysed(unit->status);
   if (counters) {
     unit->state = reaction::kCounter;
-    if (combatHooks.unitCounters) combatHooks.unitCounters(unit, enemy);
+    combatBattle().unitCounters(unit, enemy);
   } else {
     unit->state = reaction::kStruck;
   }
@@ -554,7 +549,7 @@ int strikeUnit(EnemyUnit* enemy, Unit* unit, int kind) {
   unit->facing = static_cast<int8_t>(oppositeFacing(enemy->facing));
   hpOf(*unit) -= t.damage;
   weakTest(*unit);
-  if (combatHooks.unitStruck) combatHooks.unitStruck(unit);
+  combatBattle().unitStruck(unit);
   killIfDown(*unit);
   showNumber(*unit, t.damage);
   return 0;
@@ -567,9 +562,9 @@ int strikeFellowEnemy(EnemyUnit* attacker, EnemyUnit* defender, int kind) {
 int strikeFellowUnit(Unit* attacker, Unit* defender, int kind) { return strikeFellow(attacker, defender, kind); }
 
 void landSpell(Unit* unit, EnemyUnit* enemy, int side) {
-  const int spell = askSpell(combatHooks.castingSpell);
-  Unit* unitCaster = combatHooks.unitCaster ? combatHooks.unitCaster() : nullptr;
-  EnemyUnit* enemyCaster = combatHooks.enemyCaster ? combatHooks.enemyCaster() : nullptr;
+  const int spell = combatBattle().castingSpell();
+  Unit* unitCaster = combatBattle().unitCaster();
+  EnemyUnit* enemyCaster = combatBattle().enemyCaster();
   switch (side) {
     case spell_side::kEnemyOnUnit:
       if (enemyCaster != nullptr && unit != nullptr) enemySpellOnUnit(*enemyCaster, *unit, spell);
@@ -619,7 +614,7 @@ void awardExp(Unit* unit, EnemyUnit* enemy, int kind) {
     }
   }
   if (shown != 0) {
-    if (combatHooks.showMessage) combatHooks.showMessage(shown, unit->stats[stat::kExp], gain, extra, 0);
+    combatBattle().showMessage(shown, unit->stats[stat::kExp], gain, extra, 0);
     unit->stats[stat::kExp] += gain;
   }
   if (unit->stats[stat::kExp] >= 100 || kind == exp_kind::kLevelUpItem) levelUp(*unit);
@@ -647,8 +642,8 @@ void relearnSpells(Unit* unit, int level) {
 }
 
 void expireEffects(int turn) {
-  if (combatHooks.forEachUnit) combatHooks.forEachUnit([turn](Unit& u) { expireUnit(u, turn); });
-  if (combatHooks.forEachEnemy) combatHooks.forEachEnemy([turn](EnemyUnit& e) { expireEnemy(e, turn); });
+  combatBattle().forEachUnit([turn](Unit& u) { expireUnit(u, turn); });
+  combatBattle().forEachEnemy([turn](EnemyUnit& e) { expireEnemy(e, turn); });
 }
 
 void poisonTick(Unit* unit) {

@@ -7,8 +7,10 @@
 //
 // These only change the numbers of the units and set the defender's
 // reaction state, which the unit updates then play out; effects, the
-// experience popup and the selection go through `combatHooks`.
+// experience popup and the selection go to the running battle
+// (combat_battle.h).
 
+#include "rules/combat_battle.h"
 #include "rules/enemy_record.h"
 #include "rules/unit_record.h"
 
@@ -63,19 +65,6 @@ inline constexpr int kEnemyOnEnemy = 3;
 inline constexpr int kUnitOnUnit = 4;
 }  // namespace spell_side
 
-// The last blow's numbers, kept for inspection only; nothing in the game reads them.
-struct BlowTrace {
-  int base = 0;
-  double statusFactor = 0;
-  double directionFactor = 0;
-  int agilityFactor = 0;
-  double multiplier = 0;
-  int damage = 0;
-  double hitRoll = 0;
-  double counterRoll = 0;
-};
-extern BlowTrace lastBlow;
-
 // Party or allied unit strikes an enemy. Kind 13 returns the damage and
 // changes nothing; otherwise returns 0.
 int strikeEnemy(Unit* unit, EnemyUnit* enemy, int kind);
@@ -87,7 +76,7 @@ int strikeFellowUnit(Unit* attacker, Unit* defender, int kind);
 
 // One spell layer reaches its target: the unit (sides 1 and 4) or the enemy
 // (sides 2 and 3) found on the cell. The caster and the spell come from the
-// battle (combatHooks).
+// battle.
 void landSpell(Unit* unit, EnemyUnit* enemy, int side);
 
 // Experience, rewards and level-up of a party unit; enemy may be none.

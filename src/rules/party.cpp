@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "rules/codes.h"
-#include "rules/combat_hooks.h"
+#include "rules/combat_battle.h"
 #include "rules/equip_range_table.h"
 #include "rules/initial_roster.h"
 #include "rules/item_table.h"
@@ -109,10 +109,9 @@ void tidySlots(Unit& u) {
 }
 
 void copySlotsToScreen(const Unit& u) {
-  if (!combatHooks.slotsChanged) return;
   ItemSlots slots{};
   for (int i = 0; i < kSlotCount; ++i) slots[idx(i)] = u.stats[idx(stat::kWeapon + i)];
-  combatHooks.slotsChanged(u.character, slots);
+  combatBattle().slotsChanged(u.character, slots);
 }
 
 }  // namespace
@@ -183,7 +182,7 @@ int equipItemOn(Unit& unit, int item, int fromSlot, int mode) {
 }
 
 int equipItem(int character, int item, int fromSlot, int mode) {
-  Unit* unit = combatHooks.partyUnitOf ? combatHooks.partyUnitOf(character) : nullptr;
+  Unit* unit = combatBattle().partyUnitOf(character);
   if (unit == nullptr) return 0;
   return equipItemOn(*unit, item, fromSlot, mode);
 }

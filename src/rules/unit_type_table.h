@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "media/johab.h"
+#include "text/johab.h"
 
 namespace kestrel {
 

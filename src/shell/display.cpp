@@ -7,7 +7,7 @@
 #include "media/pixel_layout.h"
 #include "media/sound_bank.h"
 #include "platform/platform.h"
-#include "shell/fatal_error.h"
+#include "platform/fatal_error.h"
 #include "shell/game_state.h"
 #include "shell/title_screen.h"
 
@@ -15,7 +15,30 @@ namespace kestrel {
 
 Display display;
 
-void Display::reset() { *this = Display{}; }
+void Display::reset() {
+  WithdrawFatalRelease(this);
+  *this = Display{};
+}
+
+namespace {
+
+// The keyboard and mouse go before a fatal error's message, so the mouse is
+// free to answer it.
+void RegisterInputRelease() {
+  RegisterFatalRelease(&game.input, [] { game.input.reset(); });
+}
+
+}  // namespace
+
+void RegisterDisplayRelease() {
+  RegisterFatalRelease(&display, [] {
+    display.primary.reset();
+    if (display.deviceCreated) {
+      platform.video->release();
+      display.deviceCreated = false;
+    }
+  });
+}
 
 namespace {
 
@@ -36,15 +59,12 @@ constexpr std::array<StepMessage, 7> kDisplaySteps{{
     {DisplayStep::CreateWorkSurface, "system Buffer 생성에 실패했습니다.", "Surface Error"},
 }};
 
-// How often a fill of lost surfaces is restored and tried again before the
-// frame goes on without it.
-constexpr int kClearRetries = 3;
-
 bool performStep(DisplayStep step, int width, int height, int bits) {
   switch (step) {
     case DisplayStep::CreateDevice:
       if (!platform.video->perform(step)) return false;
       display.deviceCreated = true;
+      RegisterDisplayRelease();
       return true;
     case DisplayStep::SetMode: return SetMode(width, height, bits);
     case DisplayStep::CreatePrimary:
@@ -80,10 +100,14 @@ bool StartDisplay(int width, int height, int bits) {
   StartMedia();
   game.lastTickMs = platform.clock->ticks();
   try {
+    // The old devices go before the new ones are brought up, so releasing
+    // them cannot undo the new ones' mouse capture.
+    game.input.reset();
     game.input = std::make_unique<Input>();
   } catch (const std::bad_alloc&) {
     FatalError({"new DIKeyboard and DIKMouse Faild", "KeyInit Failed"});
   }
+  RegisterInputRelease();
   game.state = 1;
   return true;
 }
@@ -94,10 +118,12 @@ bool SetMode(int width, int height, int bits) {
   display.height = height;
   display.bytesPerPixel = bits / 8;
   display.layout = platform.video->layout();
+  pictureDefaults.layout = display.layout;
   return true;
 }
 
 void ReleaseDisplay() {
+  WithdrawFatalRelease(&display);
   display.primary.reset();
   if (display.deviceCreated) platform.video->release();
   display.backBuffer.reset();
@@ -112,44 +138,6 @@ void StartMedia() {
   game.sounds = LoadSoundBank();
   game.musicElapsedMs = 0;
   game.musicTrack = 0;
-}
-
-void RestoreAllSurfaces() {
-  for (Surface* s : {display.primary.get(), display.backBuffer.get(), display.workSurface.get()}) {
-    if (s) s->restore();
-  }
-}
-
-void ClearBackBuffer() {
-  if (!display.backBuffer) return;
-  for (int attempt = 0; attempt <= kClearRetries; ++attempt) {
-    const BlitResult r = display.backBuffer->fill(nullptr, 0);
-    if (r == BlitResult::Ok) return;
-    RestoreAllSurfaces();
-  }
-}
-
-void FlipFrame() {
-  if (!display.primary || !display.backBuffer) return;
-  if (platform.video->takeSurfacesLost()) {
-    for (Surface* s : {display.primary.get(), display.backBuffer.get(), display.workSurface.get()}) {
-      if (s) s->markLost();
-    }
-  }
-  if (display.primary->lost() || display.backBuffer->lost()) {
-    RestoreAllSurfaces();
-    return;
-  }
-  display.primary->swapPixels(*display.backBuffer);
-  platform.video->present(*display.primary);
-  platform.window->framePresented(*display.primary);
-}
-
-void PresentFrame() {
-  if (display.drawTarget && display.drawTarget == display.workSurface.get() && display.backBuffer) {
-    display.backBuffer->bltFast(0, 0, *display.workSurface, &display.screenRect, false);
-  }
-  FlipFrame();
 }
 
 }  // namespace kestrel

@@ -4,13 +4,13 @@
 #include <string_view>
 
 #include "media/fade_clocks.h"
-#include "media/fade_ops.h"
 #include "shell/display.h"
 #include "shell/ending_layout.h"
 #include "shell/ending_timing.h"
-#include "shell/fatal_error.h"
+#include "platform/fatal_error.h"
 #include "shell/game_state.h"
 #include "shell/music.h"
+#include "shell/screen_draw.h"
 #include "shell/title_screen.h"
 
 namespace kestrel {

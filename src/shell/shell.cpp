@@ -174,16 +174,14 @@ void RunFrames() {
 
 }  // namespace
 
-void (*beforeTeardown)() = nullptr;
-
 bool ShellWindowProc(const WindowMessage& m) {
   if (windowProc(m)) game.closeRequested = true;
   return game.closeRequested;
 }
 
 void PlayOpeningMovie() {
-  PlayMovie((std::filesystem::path(display.mediaRoot) / "opening.avi").string(), platform.sound, MovieFlip::PageFlip,
-            &ShellWindowProc);
+  PlayMovie(display, (std::filesystem::path(display.mediaRoot) / "opening.avi").string(), platform.sound,
+            MovieFlip::PageFlip, &ShellWindowProc, game.cursorShown);
   // The movie's whole length is no frame's time.
   game.lastTickMs = platform.clock->ticks();
 }
@@ -206,8 +204,8 @@ void RunOneFrame() {
   runState();
 }
 
-ShellExit RunGame(uint32_t seed, DeveloperStart start) {
-  if (!StartDisplay(640, 480, 16)) return {1, "startup"};
+ShellExit RunGame(uint32_t seed, DeveloperStart start, const std::function<void()>& beforeTeardown) {
+  if (!StartDisplay(640, 480, 16)) return {1, ExitReason::Startup};
   seedRandom(seed);
   LoadFonts();
   if (start.endingVariant != 0) {
@@ -241,7 +239,7 @@ ShellExit RunGame(uint32_t seed, DeveloperStart start) {
   game.music.reset();
   ReleaseFonts();
   ReleaseDisplay();
-  return {0, "close"};
+  return {0, ExitReason::Close};
 }
 
 }  // namespace kestrel

@@ -1,16 +1,17 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <functional>
 
+#include "platform/exit_reason.h"
 #include "platform/platform.h"
 
 namespace kestrel {
 
-// Why the game ended, for the headless dump.
+// How the game ended, for the exit code and the headless dump.
 struct ShellExit {
   int code = 0;
-  std::string reason;  // "exit", "close", "fatal", "startup", or the backend's
+  ExitReason reason = ExitReason::Close;
 };
 
 // The program's run from window to teardown: display start-up, the seed,
@@ -23,11 +24,10 @@ struct DeveloperStart {
   int viewStage = 0;
 };
 
-ShellExit RunGame(uint32_t seed, DeveloperStart start = {});
-
-// Called once the game has ended, before the window's teardown clears the
-// music and the screens (the headless dump is taken here).
-extern void (*beforeTeardown)();
+// `beforeTeardown` is called once the game has ended, before the window's
+// teardown clears the music and the screens (the headless dump is taken
+// there).
+ShellExit RunGame(uint32_t seed, DeveloperStart start = {}, const std::function<void()>& beforeTeardown = {});
 
 // The window procedure: handles a message as the game window does; true
 // when it closed the window. The blocking movie passes its messages here.

@@ -4,7 +4,7 @@
 
 #include "battle/battle_scene.h"
 #include "battle/battle_shared.h"
-#include "battle/draw_list.h"
+#include "map/draw_list.h"
 #include "battle/scene_states.h"
 #include "media/input.h"
 #include "shell/display.h"
@@ -65,9 +65,9 @@ int8_t edgeScroll(int& x, int& y) {
 }  // namespace
 
 StageViewer::StageViewer(int stage) {
-  scene_ = std::make_unique<BattleScene>(stage);
+  scene_ = std::make_unique<BattleScene>(stage, display);
   battleShared.scene = scene_.get();
-  scene_->map->loadStage(stage);
+  scene_->loadStage(stage);
   arrow_ = makeArrow(display.layout);
 }
 
@@ -86,7 +86,7 @@ void StageViewer::Frame() {
   const Rect whole{0, 0, kArrowWidth, kArrowHeight};
   scene_->queueDraw(kDrawKeyed, kArrowDepth, whole,
                     Rect{cursorX_, cursorY_, cursorX_ + kArrowWidth, cursorY_ + kArrowHeight}, arrow_.get());
-  scene_->frame();
+  scene_->frame(game.frameDeltaMs);
 }
 
 }  // namespace kestrel

@@ -7,7 +7,7 @@
 #include "media/sound_bank.h"
 #include "rules/party.h"
 #include "shell/display.h"
-#include "shell/fatal_error.h"
+#include "platform/fatal_error.h"
 #include "shell/game_state.h"
 #include "shell/music.h"
 #include "shell/shell.h"
@@ -15,7 +15,7 @@
 
 namespace kestrel {
 
-int menuHover = 0;
+TitleShared titleShared;
 
 namespace {
 using namespace title;
@@ -74,7 +74,7 @@ void TitleScreen::Frame() {
     return;
   }
   if (game.input && game.input->leftClicked() && entry != kTitleNone) choose(entry);
-  if (titleHoverSound(entry, menuHover)) PlayEffect(kSoundHover);
+  if (titleHoverSound(entry, titleShared.menuHover)) PlayEffect(kSoundHover);
   if (entry != kTitleNone) drawHighlight(entry);
   drawCursor();
 }

@@ -19,8 +19,15 @@ int titleEntryAt(int x, int y);
 // whether to play it, updating the remembered hover flag.
 bool titleHoverSound(int entry, int& menuHover);
 
-// The process-wide hover flag of the title menu.
-extern int menuHover;
+// What the title menu keeps from one title screen to the next: the hover
+// flag (0 at start), which remembers that the cursor is on an entry.
+struct TitleShared {
+  int menuHover = 0;
+
+  void reset() { *this = TitleShared{}; }
+};
+
+extern TitleShared titleShared;
 
 // The main menu: the title picture, the highlighted entry and the arrow.
 class TitleScreen {

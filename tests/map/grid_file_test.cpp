@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "map/grid_text.h"
-#include "map/stage_map_fixture.h"
+#include "support/stage_map_rig.h"
 
 namespace kestrel {
 namespace {

@@ -3,12 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "battle/area_patterns.h"
-#include "battle/range_overlay.h"
-#include "map/quake_progress.h"
-#include "map/stage_map_fixture.h"
+#include "support/stage_map_rig.h"
 #include "map/stage_map_table.h"
-#include "shell/fatal_error.h"
+#include "platform/fatal_error.h"
 
 namespace kestrel {
 namespace {
@@ -44,22 +41,16 @@ class StageMapBuild : public ::testing::Test {
 };
 
 TEST_F(StageMapBuild, StartsWithItsPicturesAndNoGrids) {
-  areaPatternIndex = 3;
-  markerClock = 4.5;
-  quakeProgress = {2, 75.0};
   StageMap map;
   EXPECT_EQ(map.appendage.width, 340);
   EXPECT_EQ(map.tempScreen.width, 660);
   EXPECT_EQ(map.allSignal.height, 8);
   EXPECT_EQ(map.scrollSpeed, 0.5);
   EXPECT_EQ(map.panSpeed, 0.75);
-  EXPECT_EQ(map.pathLength, 0);
   EXPECT_TRUE(map.terrain.empty());
   EXPECT_TRUE(map.backMap.empty());
-  EXPECT_EQ(areaPatternIndex, 0);
-  EXPECT_EQ(markerClock, 0);
-  EXPECT_EQ(quakeProgress.step, 0);
-  EXPECT_EQ(quakeProgress.clockMs, 0);
+  EXPECT_EQ(map.quake.step, 0);
+  EXPECT_EQ(map.quake.clockMs, 0);
 }
 
 TEST_F(StageMapBuild, AMissingFixedPictureIsFatalWithItsMessage) {
@@ -128,8 +119,6 @@ TEST_F(StageLoading, StagesFindTheirFilesByTheTable) {
       ASSERT_TRUE(map->animPicture.has_value());
       EXPECT_EQ(map->animPicture->width, c.animPicture);
     }
-    EXPECT_EQ(map->directionTable.rowLength(), c.width);
-    EXPECT_EQ(map->usedSpTable.rows(), c.height);
   }
 }
 

@@ -75,7 +75,7 @@ TEST_F(CombatTest, PartyBlowDamageByFactor) {
     }
     strikeEnemy(&u, &e, c.kind);
     EXPECT_EQ(e.stats[enemy_stat::kHp], 5000 - c.damage);
-    EXPECT_EQ(lastBlow.damage, c.damage);
+    EXPECT_EQ(combatState.lastBlow.damage, c.damage);
     ASSERT_NE(findEffect(effect_kind::kNumber), nullptr);
     EXPECT_EQ(findEffect(effect_kind::kNumber)->param, c.damage);
     EXPECT_EQ(e.state, reaction::kStruck);
@@ -95,7 +95,7 @@ TEST_F(CombatTest, AgilityFactorZeroMissesUnlessBehindSpecialFrozenOrParalysed) 
       {"frozen", 3, 2, 3, true},               {"paralysed", 3, 2, 4, true},
       {"confused is no help", 3, 2, 2, false},
   };
-  combatHooks.unitSpell = [] { return 49; };
+  battle.on.unitSpell = [] { return 49; };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     effects.clear();
@@ -105,7 +105,7 @@ TEST_F(CombatTest, AgilityFactorZeroMissesUnlessBehindSpecialFrozenOrParalysed) 
     e.facing = static_cast<int8_t>(c.enemyFacing);
     e.status = static_cast<int8_t>(c.enemyStatus);
     strikeEnemy(&u, &e, c.kind);
-    EXPECT_EQ(lastBlow.agilityFactor, 0);
+    EXPECT_EQ(combatState.lastBlow.agilityFactor, 0);
     if (c.lands) {
       EXPECT_EQ(e.stats[enemy_stat::kHp], 4999);  // A = 0 makes any blow 0, raised to 1
     } else {
@@ -125,8 +125,8 @@ TEST_F(CombatTest, ForecastChangesNothingAtAll) {
   Unit u = makeUnit(0, 150, 40, 80);
   u.stats[stat::kWeapon] = 46;
   EnemyUnit e = makeEnemy(60, 120, 50, 30, 40);
-  combatHooks.unitSpell = [] { return 50; };  // power 42
-  combatHooks.enemySpell = [] { return 55; };  // power 35
+  battle.on.unitSpell = [] { return 50; };  // power 42
+  battle.on.enemySpell = [] { return 55; };  // power 35
   const auto unitBefore = writeUnitRecord(u);
   const auto enemyBefore = writeEnemyRecord(e);
   const uint32_t generatorBefore = gameRandom.state;
@@ -180,7 +180,7 @@ TEST_F(CombatTest, WhoCounterAttacksAPartyBlow) {
       {"a special attack", 0, 60, 6, 12, 0, false},
       {"a paralysed enemy", 0, 60, 6, 2, 4, false},
   };
-  combatHooks.unitSpell = [] { return 49; };
+  battle.on.unitSpell = [] { return 49; };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Unit u = makeUnit(c.attacker, 150, 0, 30);
@@ -194,9 +194,9 @@ TEST_F(CombatTest, WhoCounterAttacksAPartyBlow) {
     }));
     EnemyUnit* counterer = nullptr;
     Unit* target = nullptr;
-    combatHooks.enemyCounters = [&](EnemyUnit* en, Unit* un) { counterer = en, target = un; };
+    battle.on.enemyCounters = [&](EnemyUnit* en, Unit* un) { counterer = en, target = un; };
     strikeEnemy(&u, &e, c.kind);
-    EXPECT_LE(lastBlow.counterRoll, 0.1);
+    EXPECT_LE(combatState.lastBlow.counterRoll, 0.1);
     EXPECT_EQ(e.state, c.counters ? reaction::kCounter : reaction::kStruck);
     EXPECT_EQ(counterer, c.counters ? &e : nullptr);
     EXPECT_EQ(target, c.counters ? &u : nullptr);
@@ -205,7 +205,7 @@ TEST_F(CombatTest, WhoCounterAttacksAPartyBlow) {
 
 TEST_F(CombatTest, EnemyBlowHasNoAgilityFactorNoLimitAndArchersNeverCounter) {
   Unit* struck = nullptr;
-  combatHooks.unitStruck = [&](Unit* un) { struck = un; };
+  battle.on.unitStruck = [&](Unit* un) { struck = un; };
   // A = 4 here, yet the damage is B x 0.9 x 1.2: 1389 gives 1500, unlimited.
   EnemyUnit e = makeEnemy(60, 1439, 0, 330);
   Unit u = makeUnit(0, 0, 50, 30, 9000);
@@ -228,7 +228,7 @@ TEST_F(CombatTest, EnemyBlowHasNoAgilityFactorNoLimitAndArchersNeverCounter) {
     Unit v = makeUnit(c.character, 0, 50, 30);
     EnemyUnit f = makeEnemy(60, 150, 0, 30);
     Unit* counterer = nullptr;
-    combatHooks.unitCounters = [&](Unit* un, EnemyUnit*) { counterer = un; };
+    battle.on.unitCounters = [&](Unit* un, EnemyUnit*) { counterer = un; };
     seedRandom(seedWhere([](RandomGenerator& g) { return g.next() % 10 != 9 && rollAbove(g, 0.4, 1) && !rollAbove(g, 0.4, 1); }));
     strikeUnit(&f, &v, 2);
     EXPECT_EQ(v.state, c.counters ? reaction::kCounter : reaction::kStruck);
@@ -277,7 +277,7 @@ TEST_F(CombatTest, DeathAndTheRewardRoll) {
 }
 
 TEST_F(CombatTest, AlliedUnitsEarnNoExperience) {
-  combatHooks.inPartyList = [](const Unit*) { return false; };
+  battle.on.inPartyList = [](const Unit*) { return false; };
   Unit u = makeUnit(0, 150, 0, 30);
   EnemyUnit e = makeEnemy(60, 0, 50, 30, 5000);
   seedRandom(partyBlowSeed(false, false, 0.4, 1, true, false));

@@ -151,10 +151,10 @@ TEST_F(PartyTest, FullBagRefusesAndADisplacedItemIsNeverWrittenOverTheSpells) {
 TEST_F(PartyTest, EquipItemFindsTheCharactersUnitAndCopiesTheSlots) {
   EXPECT_EQ(equipItem(0, 41, 0, equip_mode::kEquip), 0);  // no battle, no unit
   Unit u = makeUnit(2, 10, 10, 10);
-  combatHooks.partyUnitOf = [&](int c) { return c == 2 ? &u : nullptr; };
+  battle.on.partyUnitOf = [&](int c) { return c == 2 ? &u : nullptr; };
   int copiedFor = -1;
   ItemSlots copied{};
-  combatHooks.slotsChanged = [&](int c, const ItemSlots& slots) { copiedFor = c, copied = slots; };
+  battle.on.slotsChanged = [&](int c, const ItemSlots& slots) { copiedFor = c, copied = slots; };
   EXPECT_EQ(equipItem(2, 61, 0, equip_mode::kEquip), 1);
   EXPECT_EQ(copiedFor, 2);
   EXPECT_EQ(copied[0], 61);

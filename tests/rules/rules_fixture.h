@@ -1,8 +1,9 @@
 #pragma once
 
-// Shared set-up of the rules tests: clean hooks and party, a recorder for
-// the effects and messages the rules send to the battle, and units built
-// from a few numbers.
+// Shared set-up of the rules tests: a clean party and a scripted battle for
+// the rules to ask (each answer a test gives it, the rest as no battle), a
+// recorder for the effects and messages the rules send to it, and units
+// built from a few numbers.
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@
 #include <functional>
 #include <vector>
 
-#include "rules/combat_hooks.h"
+#include "rules/combat_battle.h"
 #include "rules/enemy_record.h"
 #include "rules/party.h"
 #include "rules/random.h"
@@ -42,24 +43,91 @@ inline uint32_t seedWhere(const std::function<bool(RandomGenerator&)>& want) {
 // A draw of randomReal(0, l) x a above 0.1 (a hit) or at most 0.1.
 inline bool rollAbove(RandomGenerator& g, double l, int a) { return g.next() * l / 32767.0 * a > 0.1; }
 
+// What a test scripts the battle to answer, question by question.
+struct ScriptedAnswers {
+  std::function<void(double x, double y, int param, int kind)> spawnEffect;
+  std::function<void(int kind, int a, int b, int c, int d)> showMessage;
+  std::function<void(int x, int y)> levelUpAt;
+  std::function<int()> currentTurn;
+  std::function<int()> castingSpell;
+  std::function<int()> unitSpell;
+  std::function<int()> enemySpell;
+  std::function<Unit*()> unitCaster;
+  std::function<EnemyUnit*()> enemyCaster;
+  std::function<bool(const Unit*)> inPartyList;
+  std::function<Unit*(int character)> partyUnitOf;
+  std::function<void(const std::function<void(Unit&)>&)> forEachUnit;
+  std::function<void(const std::function<void(EnemyUnit&)>&)> forEachEnemy;
+  std::function<BattleStock*()> battleStock;
+  std::function<void(EnemyUnit* counter, Unit* target)> enemyCounters;
+  std::function<void(Unit* counter, EnemyUnit* target)> unitCounters;
+  std::function<void(Unit* struck)> unitStruck;
+  std::function<void(int character, const std::array<int32_t, 10>& slots)> slotsChanged;
+};
+
+// The battle the rules ask, answering with whatever a test scripted for
+// each question and as no battle for the others.
+class ScriptedBattle : public CombatBattle {
+ public:
+  ScriptedAnswers on;
+
+ private:
+  void spawnEffect(double x, double y, int param, int kind) override {
+    if (on.spawnEffect) on.spawnEffect(x, y, param, kind);
+  }
+  void showMessage(int kind, int a, int b, int c, int d) override {
+    if (on.showMessage) on.showMessage(kind, a, b, c, d);
+  }
+  void levelUpAt(int x, int y) override {
+    if (on.levelUpAt) on.levelUpAt(x, y);
+  }
+  int currentTurn() override { return on.currentTurn ? on.currentTurn() : CombatBattle::currentTurn(); }
+  int castingSpell() override { return on.castingSpell ? on.castingSpell() : CombatBattle::castingSpell(); }
+  int unitSpell() override { return on.unitSpell ? on.unitSpell() : CombatBattle::unitSpell(); }
+  int enemySpell() override { return on.enemySpell ? on.enemySpell() : CombatBattle::enemySpell(); }
+  Unit* unitCaster() override { return on.unitCaster ? on.unitCaster() : CombatBattle::unitCaster(); }
+  EnemyUnit* enemyCaster() override { return on.enemyCaster ? on.enemyCaster() : CombatBattle::enemyCaster(); }
+  bool inPartyList(const Unit& u) override { return on.inPartyList ? on.inPartyList(&u) : CombatBattle::inPartyList(u); }
+  Unit* partyUnitOf(int c) override { return on.partyUnitOf ? on.partyUnitOf(c) : CombatBattle::partyUnitOf(c); }
+  void forEachUnit(const std::function<void(Unit&)>& visit) override {
+    if (on.forEachUnit) on.forEachUnit(visit);
+  }
+  void forEachEnemy(const std::function<void(EnemyUnit&)>& visit) override {
+    if (on.forEachEnemy) on.forEachEnemy(visit);
+  }
+  BattleStock* battleStock() override { return on.battleStock ? on.battleStock() : CombatBattle::battleStock(); }
+  void enemyCounters(EnemyUnit* counter, Unit* target) override {
+    if (on.enemyCounters) on.enemyCounters(counter, target);
+  }
+  void unitCounters(Unit* counter, EnemyUnit* target) override {
+    if (on.unitCounters) on.unitCounters(counter, target);
+  }
+  void unitStruck(Unit* struck) override {
+    if (on.unitStruck) on.unitStruck(struck);
+  }
+  void slotsChanged(int character, const std::array<int32_t, 10>& slots) override {
+    if (on.slotsChanged) on.slotsChanged(character, slots);
+  }
+};
+
 class RulesTest : public ::testing::Test {
  protected:
   std::vector<Spawned> effects;
   std::vector<Message> messages;
   int turn = 5;
+  ScriptedBattle battle;
 
   void SetUp() override {
-    combatHooks = {};
+    combatState.reset();
+    combatState.battle = &battle;
     party.reset();
     seedRandom(1);
-    combatHooks.spawnEffect = [this](double x, double y, int param, int kind) {
-      effects.push_back({x, y, param, kind});
-    };
-    combatHooks.showMessage = [this](int kind, int a, int b, int c, int d) { messages.push_back({kind, a, b, c, d}); };
-    combatHooks.currentTurn = [this] { return turn; };
+    battle.on.spawnEffect = [this](double x, double y, int param, int kind) { effects.push_back({x, y, param, kind}); };
+    battle.on.showMessage = [this](int kind, int a, int b, int c, int d) { messages.push_back({kind, a, b, c, d}); };
+    battle.on.currentTurn = [this] { return turn; };
   }
   void TearDown() override {
-    combatHooks = {};
+    combatState.reset();
     party.reset();
   }
 

@@ -24,9 +24,9 @@ class SpellTest : public RulesTest {
 
   void SetUp() override {
     RulesTest::SetUp();
-    combatHooks.castingSpell = [this] { return spell; };
-    combatHooks.unitCaster = [this] { return &caster; };
-    combatHooks.enemyCaster = [this] { return &enemyCaster; };
+    battle.on.castingSpell = [this] { return spell; };
+    battle.on.unitCaster = [this] { return &caster; };
+    battle.on.enemyCaster = [this] { return &enemyCaster; };
     caster.stats[stat::kIntellect] = 60;
     caster.stats[stat::kIntellectBonus] = 10;
     enemyCaster.stats[enemy_stat::kIntellect] = 70;
@@ -242,7 +242,7 @@ class ExpTest : public RulesTest {};
 
 TEST_F(ExpTest, WeaponKindsGiveTheRowAndTheReward) {
   BattleStock stock{};
-  combatHooks.battleStock = [&] { return &stock; };
+  battle.on.battleStock = [&] { return &stock; };
   Unit u = makeUnit(0, 0, 0, 0);
   EnemyUnit e = makeEnemy(60, 0, 0, 0);
   e.stats[enemy_stat::kLevel] = 12;  // two above: row 4
@@ -266,7 +266,7 @@ TEST_F(ExpTest, WeaponKindsGiveTheRowAndTheReward) {
 
 TEST_F(ExpTest, HundredLevelsUpOnceAndDropsTheExcess) {
   int lx = 0, ly = 0;
-  combatHooks.levelUpAt = [&](int x, int y) { lx = x, ly = y; };
+  battle.on.levelUpAt = [&](int x, int y) { lx = x, ly = y; };
   Unit u = makeUnit(0, 31, 23, 25, 30);
   u.stats[stat::kExp] = 95;
   EnemyUnit e = makeEnemy(60, 0, 0, 0);  // same level: kill row 2 gives 35
@@ -288,7 +288,7 @@ TEST_F(ExpTest, LevelUpItemOnPartyAndAlliedUnits) {
   EXPECT_EQ(u.stats[stat::kMaxHp], 237 + 15);
   EXPECT_TRUE(messages.empty());
 
-  combatHooks.inPartyList = [](const Unit*) { return false; };
+  battle.on.inPartyList = [](const Unit*) { return false; };
   Unit ally = makeUnit(5, 100, 80, 70, 237);  // an allied unit of a type below 10 still has no row
   ally.stats[stat::kExp] = 100;
   awardExp(&ally, nullptr, exp_kind::kLevelUpItem);
@@ -298,7 +298,7 @@ TEST_F(ExpTest, LevelUpItemOnPartyAndAlliedUnits) {
 }
 
 TEST_F(ExpTest, HarmfulSpellKindsAndNoEnemy) {
-  combatHooks.castingSpell = [] { return 30; };  // fire: harmful
+  battle.on.castingSpell = [] { return 30; };  // fire: harmful
   Unit u = makeUnit(0, 0, 0, 0);
   EnemyUnit e = makeEnemy(60, 0, 0, 0);
   e.stats[enemy_stat::kLevel] = 8;  // below the unit: 2 + d2
@@ -358,7 +358,7 @@ TEST_F(ExpTest, CharacterTwoCatchesUpWithTheLeader) {
   u.stats[stat::kAttackBonus] = 3;
   relearnSpells(&u, 0);  // no leader in the battle: nothing happens
   EXPECT_EQ(u.stats[stat::kLevel], 1);
-  combatHooks.partyUnitOf = [&](int c) { return c == 0 ? &leader : nullptr; };
+  battle.on.partyUnitOf = [&](int c) { return c == 0 ? &leader : nullptr; };
   relearnSpells(&u, 0);
   const GrowthRow& g = GrowthTable[2];
   EXPECT_EQ(u.stats[stat::kLevel], 12);
@@ -387,8 +387,8 @@ TEST_F(ExpTest, ExpireEffectsAtTheirTurn) {
   EnemyUnit e = makeEnemy(60, 0, 0, 0);
   e.status = status::kFreeze;
   e.statusEnd = 7;
-  combatHooks.forEachUnit = [&](const std::function<void(Unit&)>& f) { f(u), f(weak); };
-  combatHooks.forEachEnemy = [&](const std::function<void(EnemyUnit&)>& f) { f(e); };
+  battle.on.forEachUnit = [&](const std::function<void(Unit&)>& f) { f(u), f(weak); };
+  battle.on.forEachEnemy = [&](const std::function<void(EnemyUnit&)>& f) { f(e); };
   expireEffects(6);
   EXPECT_EQ(u.stats[stat::kAttack], 72);
   EXPECT_EQ(u.status, status::kPoison);

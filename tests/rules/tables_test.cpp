@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "media/johab.h"
+#include "text/johab.h"
 #include "rules/codes.h"
 #include "rules/equip_range_table.h"
 #include "rules/exp_table.h"

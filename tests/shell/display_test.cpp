@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "media/input.h"
-#include "shell/fatal_error.h"
+#include "platform/fatal_error.h"
 #include "shell/game_state.h"
 #include "support/headless_rig.h"
 

@@ -6,6 +6,7 @@
 #include "shell/display.h"
 #include "shell/game_state.h"
 #include "support/headless_rig.h"
+#include "support/picture_files.h"
 
 namespace kestrel {
 namespace {

@@ -1,7 +1,8 @@
 #pragma once
 
-// A headless game for tests: the in-memory backend as the platform, a fresh
-// display and shell record, and a temporary game folder to put files in.
+// A headless game for tests: the in-memory backend as the platform, every
+// process-wide object at its start, and a temporary game folder to put
+// files in.
 
 #include <gtest/gtest.h>
 
@@ -10,13 +11,15 @@
 #include <random>
 #include <string>
 
-#include "media/pxr.h"
 #include "platform/game_files.h"
 #include "platform/headless/headless_backend.h"
-#include "shell/display.h"
-#include "shell/game_state.h"
 
 namespace kestrel::testing {
+
+// Puts every process-wide object of the program back to its start: each
+// test program defines it in its own folder (process_reset.cpp) as the
+// reset of the highest layer it links, which resets the layers below.
+void resetProcessState();
 
 class TempFolder {
  public:
@@ -38,43 +41,14 @@ class TempFolder {
   std::filesystem::path path_;
 };
 
-inline void writePicture(const std::filesystem::path& file, const PxrPicture& picture) {
-  std::filesystem::create_directories(file.parent_path());
-  std::string error;
-  ASSERT_TRUE(writePxr(file, picture, error)) << error;
-}
-
-// A picture whose every pixel tells its position, so a misplaced copy shows.
-inline PxrPicture patternPicture(int width, int height) {
-  PxrPicture p = makePxrPicture(width, height);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) p.at(x, y) = static_cast<uint16_t>(((x * 7 + y * 13) % 0x7FFF) + 1);
-  return p;
-}
-
 class HeadlessRig {
  public:
   explicit HeadlessRig(HeadlessOptions options = {}) : backend_(std::make_unique<HeadlessBackend>(std::move(options))) {
-    game.reset();
-    display.reset();
+    resetProcessState();
     platform = backend_->platform();
     gameFiles.setRoot(folder_.path());
   }
-  ~HeadlessRig() {
-    game.reset();
-    display.reset();
-    platform = Platform{};
-  }
-
-  // The display surfaces as start-up makes them, without the title or media.
-  void makeDisplay() {
-    display.layout = backend_->layout();
-    display.deviceCreated = true;
-    display.primary = std::make_unique<Surface>(640, 480, display.layout);
-    display.backBuffer = std::make_unique<Surface>(640, 480, display.layout);
-    display.workSurface = std::make_unique<Surface>(640, 480, display.layout);
-    display.drawTarget = display.backBuffer.get();
-  }
+  ~HeadlessRig() { resetProcessState(); }
 
   HeadlessBackend& backend() { return *backend_; }
   const TempFolder& folder() const { return folder_; }

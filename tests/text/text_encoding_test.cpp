@@ -2,8 +2,8 @@
 // compile-time one and refuses what Johab cannot write.
 #include <gtest/gtest.h>
 
-#include "media/johab.h"
-#include "media/text_encoding.h"
+#include "text/johab.h"
+#include "text/text_encoding.h"
 
 namespace kestrel {
 namespace {

@@ -64,14 +64,14 @@ bool HeadlessBackend::peekMessage(WindowMessage& message) {
 void HeadlessBackend::waitMessage() {
   // Nothing else can ever arrive in a headless run: waiting would be for ever.
   if (messages_.empty()) {
-    if (endReason_.empty()) endReason_ = "idle";
+    if (!endReason_) endReason_ = ExitReason::Idle;
     post({WindowMessage::Kind::Close});
   }
 }
 
 void HeadlessBackend::beginFrame() {
   if (options_.frames >= 0 && frame_ >= options_.frames) {
-    if (endReason_.empty()) endReason_ = "frames";
+    if (!endReason_) endReason_ = ExitReason::Frames;
     post({WindowMessage::Kind::Close});
     return;
   }
@@ -106,7 +106,7 @@ void HeadlessBackend::apply(const ScriptEvent& e) {
     case K::Key: keys_[static_cast<size_t>(e.scanCode)] = e.pressed ? 0x80 : 0; break;
     case K::Shot: pendingShots_.emplace_back(e.frame, e.name); break;
     case K::Quit:
-      if (endReason_.empty()) endReason_ = "quit";
+      if (!endReason_) endReason_ = ExitReason::Quit;
       post({WindowMessage::Kind::Close});
       break;
   }

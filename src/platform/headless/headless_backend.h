@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/headless/headless_sound.h"
+#include "platform/exit_reason.h"
 #include "platform/input_script.h"
 #include "platform/platform.h"
 
@@ -68,9 +69,10 @@ class HeadlessBackend final : public VideoDevice, public InputDevices, public Cl
   int frame() const { return frame_; }
   int playingTrack() const { return playing_; }
   int presentedFrames() const { return presented_; }
-  // Why the run ended: "frames" when the frame budget ran out, "quit" when
-  // the script said so, empty when the game ended by itself.
-  const std::string& endReason() const { return endReason_; }
+  // Why the run ended: Frames when the frame budget ran out, Quit when the
+  // script said so, Idle when the program waited for a message that could
+  // never come; none when the program ended by itself.
+  std::optional<ExitReason> endReason() const { return endReason_; }
   // Takes the shots still pending (at the end of the run). Returns false and
   // sets `error` when a PNG cannot be written.
   bool finish(std::string& error);
@@ -93,7 +95,7 @@ class HeadlessBackend final : public VideoDevice, public InputDevices, public Cl
   std::vector<std::pair<int, std::string>> pendingShots_;
   const Surface* front_ = nullptr;
   std::vector<std::string> shotErrors_;
-  std::string endReason_;
+  std::optional<ExitReason> endReason_;
   int playing_ = 0;
   int presented_ = 0;
 };

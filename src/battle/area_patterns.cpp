@@ -1,7 +1,0 @@
-#include "battle/area_patterns.h"
-
-namespace kestrel {
-
-int areaPatternIndex = 0;
-
-}  // namespace kestrel

@@ -1,7 +1,0 @@
-#include "battle/range_phase.h"
-
-namespace kestrel {
-
-const int8_t* rangeTurnPhase = nullptr;
-
-}  // namespace kestrel

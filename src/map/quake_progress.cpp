@@ -1,7 +1,0 @@
-#include "map/quake_progress.h"
-
-namespace kestrel {
-
-QuakeProgress quakeProgress;
-
-}  // namespace kestrel

@@ -1,7 +1,0 @@
-#include "rules/combat_hooks.h"
-
-namespace kestrel {
-
-CombatHooks combatHooks;
-
-}  // namespace kestrel

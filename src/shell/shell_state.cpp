@@ -1,0 +1,19 @@
+#include "shell/shell_state.h"
+
+#include "battle/battle_state.h"
+#include "shell/display.h"
+#include "shell/game_state.h"
+#include "shell/state_trail.h"
+#include "shell/title_screen.h"
+
+namespace kestrel {
+
+void resetShellState() {
+  game.reset();
+  display.reset();
+  titleShared.reset();
+  stateTrail.clear();
+  resetBattleState();
+}
+
+}  // namespace kestrel

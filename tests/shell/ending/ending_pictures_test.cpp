@@ -1,0 +1,120 @@
+// Which pictures the ending opens, for each variant, and what a missing one
+// does.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ending_fixture.h"
+#include "platform/fatal_error.h"
+
+namespace kestrel {
+namespace {
+
+using namespace testing;
+using namespace ending;
+using ::testing::AllOf;
+using ::testing::HasSubstr;
+
+bool samePixels(const Surface& a, const Surface& b) {
+  if (a.width() != b.width() || a.height() != b.height()) return false;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if (a.at(x, y) != b.at(x, y)) return false;
+  return true;
+}
+
+bool isFile(const Sprite& sprite, std::string_view file) { return samePixels(*sprite.sp_surface, *Sprite(file).sp_surface); }
+
+TEST(EndingVariants, DifferOnlyByTheScrollingText) {
+  EndingRig rig;
+  rig.writeEndingPictures();
+  const EndingScreen one(1), two(2);
+  EXPECT_TRUE(isFile(*one.scrollText, kScrollText[0].file));
+  EXPECT_TRUE(isFile(*two.scrollText, kScrollText[1].file));
+  EXPECT_FALSE(samePixels(*one.scrollText->sp_surface, *two.scrollText->sp_surface));
+  for (const auto* s : {&one, &two}) {
+    EXPECT_TRUE(isFile(*s->background, kBackground.file));
+    EXPECT_TRUE(isFile(*s->photo, photoFile(1)));
+    EXPECT_TRUE(isFile(*s->lines, kLines.file));
+    EXPECT_TRUE(isFile(*s->closingBack, kClosingBack.file));
+    EXPECT_TRUE(isFile(*s->closingMark, kClosingMark.file));
+    EXPECT_TRUE(isFile(*s->credit, creditFile(1)));
+    // None is colour-keyed: a pixel of value 0 is drawn too.
+    EXPECT_FALSE(s->background->sp_surface->colorKey().has_value());
+    EXPECT_EQ(s->phase, kEndingStory);
+    EXPECT_EQ(s->phaseStart, 1);
+  }
+}
+
+// The text names the picture after the game's own words.
+auto endingFailure(std::string_view file) {
+  return AllOf(HasSubstr(kEndingPictureFailed), HasSubstr(std::string(file)));
+}
+
+TEST(EndingMissingPicture, TheConstructorStopsTheGameNamingThePicture) {
+  struct Case {
+    std::string file;
+    int variant;
+  };
+  const Case cases[] = {
+      {std::string(kBackground.file), 1}, {photoFile(1), 1},   {std::string(kScrollText[0].file), 1},
+      {std::string(kScrollText[1].file), 2}, {std::string(kLines.file), 2}, {std::string(kClosingBack.file), 1},
+      {std::string(kClosingMark.file), 2}, {creditFile(1), 1},
+  };
+  for (const auto& c : cases) {
+    EndingRig rig;
+    rig.writeEndingPictures();
+    rig.removePicture(c.file);
+    try {
+      EndingScreen screen(c.variant);
+      ADD_FAILURE() << c.file << " is missing, yet the ending started";
+    } catch (const FatalErrorExit& e) {
+      EXPECT_THAT(e.what(), endingFailure(c.file));
+      EXPECT_EQ(display.primary, nullptr) << "the display is released";
+    }
+  }
+}
+
+TEST(EndingMissingPicture, TheOtherVariantsTextIsNotNeeded) {
+  EndingRig rig;
+  rig.writeEndingPictures();
+  rig.removePicture(kScrollText[1].file);
+  EXPECT_NO_THROW(EndingScreen(1));
+}
+
+// Photographs and credits after the first are loaded when their turn comes:
+// the one before is shown whole and faded out, then the game stops.
+TEST(EndingMissingPicture, ALaterPhotographOrCreditStopsTheGameWhenItsTurnComes) {
+  struct Case {
+    std::string file;
+    int32_t phase;
+    int32_t counterBefore;
+  };
+  const Case cases[] = {{photoFile(3), kEndingStory, 2}, {photoFile(6), kEndingStory, 5}, {creditFile(5), kEndingCredits, 4},
+                        {creditFile(32), kEndingCredits, 31}};
+  for (const auto& c : cases) {
+    EndingRig rig;
+    rig.writeEndingPictures();
+    rig.removePicture(c.file);
+    EndingScreen screen(1);
+    int32_t phase = 0, counter = 0;
+    try {
+      for (int i = 0; i < 100000; ++i) {
+        phase = screen.phase;
+        counter = screen.counter;
+        rig.frame(screen, 100);
+      }
+      ADD_FAILURE() << c.file << " is missing, yet the ending went on";
+    } catch (const FatalErrorExit& e) {
+      EXPECT_THAT(e.what(), endingFailure(c.file));
+      EXPECT_EQ(phase, c.phase) << c.file;
+      EXPECT_EQ(counter, c.counterBefore) << c.file;
+      const double level = phase == kEndingStory ? screen.clockA.level : fadeClocks.FadeLevel;
+      EXPECT_EQ(level, 0) << c.file << ": the picture before has faded out";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kestrel

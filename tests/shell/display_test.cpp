@@ -5,6 +5,7 @@
 #include "media/input.h"
 #include "platform/fatal_error.h"
 #include "shell/game_state.h"
+#include "support/display_rig.h"
 #include "support/headless_rig.h"
 
 namespace kestrel {
@@ -14,7 +15,7 @@ using testing::HeadlessRig;
 
 TEST(Display, FlipExchangesFrontAndBack) {
   HeadlessRig rig;
-  rig.makeDisplay();
+  testing::makeDisplay(rig);
   display.backBuffer->fill(nullptr, 0x1111);
   FlipFrame();
   display.backBuffer->fill(nullptr, 0x2222);
@@ -26,7 +27,7 @@ TEST(Display, FlipExchangesFrontAndBack) {
 
 TEST(Display, PresentCopiesTheWorkSurfaceOnlyWhenDrawingThere) {
   HeadlessRig rig;
-  rig.makeDisplay();
+  testing::makeDisplay(rig);
   display.workSurface->fill(nullptr, 0x0AAA);
   display.backBuffer->fill(nullptr, 0x0BBB);
   PresentFrame();
@@ -38,7 +39,7 @@ TEST(Display, PresentCopiesTheWorkSurfaceOnlyWhenDrawingThere) {
 
 TEST(Display, ClearRestoresLostSurfacesInsteadOfHanging) {
   HeadlessRig rig;
-  rig.makeDisplay();
+  testing::makeDisplay(rig);
   display.backBuffer->fill(nullptr, 0x1234);
   display.backBuffer->markLost();
   ClearBackBuffer();

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "battle/scene_states.h"
-#include "support/scene_rig.h"
 #include "media/input.h"
 #include "platform/fatal_error.h"
+#include "shell/display.h"
+#include "shell/game_state.h"
+#include "support/scene_rig.h"
 
 namespace kestrel {
 namespace {
@@ -15,7 +17,7 @@ namespace {
 using testing::SceneRig;
 
 TEST(StageViewer, TheCursorScrollsAtTheEdgesAndIsDrawnOverTheMap) {
-  SceneRig rig;
+  SceneRig rig(&display);
   rig.writeStage(9);
   game.input = std::make_unique<Input>();
   StageViewer viewer(9);
@@ -51,7 +53,7 @@ TEST(StageViewer, TheCursorScrollsAtTheEdgesAndIsDrawnOverTheMap) {
 }
 
 TEST(StageViewer, AStageWithoutAMapIsFatal) {
-  SceneRig rig;
+  SceneRig rig(&display);
   EXPECT_THROW(StageViewer viewer(57), FatalErrorExit);
 }
 

@@ -5,6 +5,7 @@
 #include "media/input.h"
 #include "shell/display.h"
 #include "shell/game_state.h"
+#include "support/display_rig.h"
 #include "support/headless_rig.h"
 #include "support/picture_files.h"
 
@@ -35,7 +36,7 @@ TEST(TitleMenu, HoverSoundOncePerArrivalFromNoEntry) {
 class TitleFrames : public ::testing::Test {
  protected:
   explicit TitleFrames() : rig(options()) {
-    rig.makeDisplay();
+    testing::makeDisplay(rig);
     PxrPicture title = makePxrPicture(640, 480, 0x0421);
     PxrPicture menu = testing::patternPicture(157, 150);
     menu.at(0, 0) = 0;  // the key
@@ -74,10 +75,10 @@ TEST_F(TitleFrames, HighlightDrawnOnlyWhileOnAnEntry) {
   // From (320, 240) to (100, 300): dx -110, dy +30 in doubled mickeys.
   frame(-110, 30);
   ASSERT_EQ(titleEntryAt(screen->cursorX, screen->cursorY), kTitleLoadGame);
-  EXPECT_EQ(menuHover, 1);
+  EXPECT_EQ(titleShared.menuHover, 1);
   EXPECT_NE(display.backBuffer->at(200, 300), display.backBuffer->at(300, 300)) << "Load game is lit";
   frame(0, -6);  // into the gap above it
-  EXPECT_EQ(menuHover, 0);
+  EXPECT_EQ(titleShared.menuHover, 0);
   EXPECT_EQ(display.backBuffer->at(200, 300), display.backBuffer->at(300, 300));
 }
 

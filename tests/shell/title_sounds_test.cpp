@@ -10,6 +10,8 @@
 #include "media/sound_bank.h"
 #include "platform/headless/headless_sound.h"
 #include "shell/title_screen.h"
+#include "shell/game_state.h"
+#include "support/display_rig.h"
 #include "support/headless_rig.h"
 #include "support/picture_files.h"
 
@@ -19,7 +21,7 @@ namespace {
 class TitleSounds : public ::testing::Test {
  protected:
   TitleSounds() {
-    rig.makeDisplay();
+    testing::makeDisplay(rig);
     PxrPicture menu = testing::patternPicture(157, 150);
     menu.at(0, 0) = 0;
     testing::writePicture(rig.folder() / "menu" / "sa.pxr", makePxrPicture(640, 480, 0x0421));
@@ -29,12 +31,7 @@ class TitleSounds : public ::testing::Test {
     module = ResourceModule::parse(bytes, error);
     game.sounds = std::make_unique<SoundBank>(platform.sound, &*module);
     game.input = std::make_unique<Input>();
-    menuHover = 0;
     title = std::make_unique<TitleScreen>();
-  }
-  ~TitleSounds() override {
-    game.sounds.reset();
-    soundEnabled = false;
   }
 
   // Runs one title frame with this motion and left button; returns the

@@ -35,7 +35,8 @@ inline PxrPicture stripedPicture(int width, int height) {
 
 class SceneRig {
  public:
-  SceneRig() {
+  // On a screen of its own, or on the one given (the shell's display).
+  explicit SceneRig(Screen* on = nullptr) : screen(on ? *on : ownScreen_) {
     makeScreen(screen, files.rig.backend().layout());
     EXPECT_TRUE(SetUpBlending(*screen.backBuffer));
     writePicture(files.path("menu/ld1.pxr"), patternPicture(640, 480));
@@ -81,7 +82,12 @@ class SceneRig {
   static void step(BattleScene& s, int dtMs) { s.map->update(s.state, s.spells->quakePattern, dtMs); }
 
   StageMapRig files;
-  Screen screen;
+
+ private:
+  Screen ownScreen_;
+
+ public:
+  Screen& screen;
   int32_t frameMs = 0;
 };
 

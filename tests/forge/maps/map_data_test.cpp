@@ -19,6 +19,7 @@
 #include "platform/game_files.h"
 #include "rules/stage_treasures.h"
 #include "platform/fatal_error.h"
+#include "support/display_rig.h"
 #include "support/headless_rig.h"
 
 namespace kestrel {
@@ -65,7 +66,7 @@ class MapData : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     rig = new testing::HeadlessRig;
-    rig->makeDisplay();
+    testing::makeDisplay(*rig);
     runGenerators(rig->folder().path(), {"maps", "battle"});
   }
   static void TearDownTestSuite() {

@@ -2,7 +2,7 @@
 
 // Shared by the blending tests: the three layouts, surfaces filled from a
 // function, and a fixture that builds the blend tables for a layout and
-// gives the shell a draw target and a back buffer.
+// gives the tests a screen with a back buffer as its draw target.
 
 #include <gtest/gtest.h>
 
@@ -13,9 +13,9 @@
 
 #include "media/fade_clocks.h"
 #include "media/pixel_layout.h"
+#include "media/screen.h"
 #include "platform/surface.h"
-#include "shell/display.h"
-#include "shell/game_state.h"
+#include "support/headless_rig.h"
 
 namespace kestrel::testing {
 
@@ -32,25 +32,28 @@ inline Surface filledWith(int w, int h, Layout layout, uint16_t value) {
   return surfaceOf(w, h, layout, [value](int, int) { return value; });
 }
 
+// The screen the blending tests draw on.
+inline Screen& blendScreen() {
+  static Screen screen;
+  return screen;
+}
+
 // Builds the tables for `layout` from a back buffer of that layout, and makes
-// a 640 x 480 back buffer the draw target.
+// a fresh 640 x 480 back buffer the draw target of the tests' screen.
 inline void useLayout(Layout layout) {
-  game.reset();
-  display.reset();
-  display.backBuffer = std::make_unique<Surface>(640, 480, layout);
-  display.drawTarget = display.backBuffer.get();
-  display.layout = layout;
-  ASSERT_TRUE(SetUpBlending(*display.backBuffer));
+  Screen& screen = blendScreen();
+  screen = Screen{};
+  screen.backBuffer = std::make_unique<Surface>(640, 480, layout);
+  screen.drawTarget = screen.backBuffer.get();
+  screen.layout = layout;
+  ASSERT_TRUE(SetUpBlending(*screen.backBuffer));
 }
 
 class BlendTest : public ::testing::Test {
  protected:
   void TearDown() override {
-    display.reset();
-    game.reset();
-    fadeClocks.reset();
-    pixelLayout = PixelLayout{};
-    filterLayout = FilterLayout{};
+    blendScreen() = Screen{};
+    resetProcessState();
   }
 };
 

@@ -113,21 +113,6 @@ TEST_F(Clipping, EveryOperationAtEveryEdge) {
   }
 }
 
-TEST_F(Clipping, FormsWithoutATargetDrawIntoTheDrawTarget) {
-  useLayout(Layout::Rgb565);
-  Surface work = filledWith(640, 480, Layout::Rgb565, 0xFFFF);
-  Surface source = filledWith(4, 4, Layout::Rgb565, 0x0001);
-  display.drawTarget = &work;
-  DrawShadow({636, 476, 640, 480}, 0, 0, source);
-  EXPECT_EQ(work.at(639, 479), 0x7BEF);
-  EXPECT_EQ(display.backBuffer->at(639, 479), 0);
-  display.drawTarget = nullptr;
-  BlendAdd({0, 0, 4, 4}, 0, 0, source);  // no draw target: nothing to draw into
-  BlendSeeThrough({0, 0, 4, 4}, 0, 0, source, {});
-  ScaleCopy({0, 0, 4, 4}, 0, 0, source, 10);
-  EXPECT_EQ(display.backBuffer->at(0, 0), 0);
-}
-
 TEST_F(Clipping, FilterCopyKeepsAWholeShakeCapture) {
   for (Layout layout : kLayouts) {
     SCOPED_TRACE(layoutName(layout));

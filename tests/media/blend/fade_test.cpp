@@ -69,61 +69,58 @@ TEST_F(Fades, FadeScreenDrawsAtTheSteppedLevelAndReportsTheEnd) {
   for (Layout layout : kLayouts) {
     SCOPED_TRACE(layoutName(layout));
     useLayout(layout);
-    game.frameDeltaMs = 16;
     // White with a black (0) border column: 0 is written, not skipped.
     Surface picture = surfaceOf(640, 480, layout, [](int x, int) { return x == 0 ? uint16_t{0} : uint16_t{0xFFFF}; });
-    display.drawTarget->fill(nullptr, 0x1234);
+    blendScreen().drawTarget->fill(nullptr, 0x1234);
     const blend::Channels c = blend::channelsOf(pixelLayout);
     for (int frame = 1; frame <= 54; ++frame) {
-      const bool ended = FadeScreen(picture);
+      const bool ended = FadeScreen(*blendScreen().drawTarget, picture, 16);
       ASSERT_EQ(ended, frame == 54) << "frame " << frame;
       const int level = static_cast<int>(fadeClocks.FadeLevel);
       const auto& row = pixelLayout.ScaleTable[static_cast<size_t>(level)];
       const uint16_t white = blend::join({row[31], row[c.greenMax], row[31]}, c);
-      ASSERT_EQ(display.drawTarget->at(639, 479), white) << "frame " << frame;
-      ASSERT_EQ(display.drawTarget->at(0, 200), 0);
+      ASSERT_EQ(blendScreen().drawTarget->at(639, 479), white) << "frame " << frame;
+      ASSERT_EQ(blendScreen().drawTarget->at(0, 200), 0);
     }
-    EXPECT_EQ(display.drawTarget->at(320, 240), 0) << "the 54th frame is black";
+    EXPECT_EQ(blendScreen().drawTarget->at(320, 240), 0) << "the 54th frame is black";
     EXPECT_EQ(fadeClocks.FadeSpeed, 0.3);
   }
 }
 
 TEST_F(Fades, FadeRectUsesTheCallersClockAndRectangle) {
   useLayout(Layout::Rgb565);
-  game.frameDeltaMs = 16;
   Surface photo = filledWith(177, 245, Layout::Rgb565, 0xFFFF);
   double level = 0.0, speed = 0.2;
-  display.drawTarget->fill(nullptr, 0x1234);
-  EXPECT_FALSE(FadeRect({50, 176, 227, 421}, 0, 0, photo, level, speed));
+  blendScreen().drawTarget->fill(nullptr, 0x1234);
+  EXPECT_FALSE(FadeRect(*blendScreen().drawTarget, {50, 176, 227, 421}, 0, 0, photo, level, speed, 16));
   EXPECT_NEAR(level, 3.2, 1e-9);
   EXPECT_EQ(fadeClocks.FadeLevel, 255.0) << "the screen fade's clock is not touched";
   const uint16_t atLevel3 = 0x0020;  // [3][31] = 0, [3][63] = 1
-  EXPECT_EQ(display.drawTarget->at(50, 176), atLevel3);
-  EXPECT_EQ(display.drawTarget->at(226, 420), atLevel3);
-  EXPECT_EQ(display.drawTarget->at(49, 176), 0x1234);
-  EXPECT_EQ(display.drawTarget->at(227, 420), 0x1234);
-  EXPECT_EQ(display.drawTarget->at(50, 421), 0x1234);
+  EXPECT_EQ(blendScreen().drawTarget->at(50, 176), atLevel3);
+  EXPECT_EQ(blendScreen().drawTarget->at(226, 420), atLevel3);
+  EXPECT_EQ(blendScreen().drawTarget->at(49, 176), 0x1234);
+  EXPECT_EQ(blendScreen().drawTarget->at(227, 420), 0x1234);
+  EXPECT_EQ(blendScreen().drawTarget->at(50, 421), 0x1234);
 }
 
 TEST_F(Fades, CrossFadeWritesTheBackBufferNotTheDrawTarget) {
   useLayout(Layout::Rgb555);
   Surface work(640, 480, Layout::Rgb555);
-  display.drawTarget = &work;
-  game.frameDeltaMs = 16;
+  blendScreen().drawTarget = &work;
   Surface a = filledWith(40, 30, Layout::Rgb555, 0x7FFF);
   Surface b = filledWith(40, 30, Layout::Rgb555, 0x0421);
   fadeClocks.CrossLevel = 100.0;
   fadeClocks.CrossSpeed = 0.1;
-  EXPECT_FALSE(CrossFade(10, 20, a, b, Rect{5, 5, 25, 15}, 0));
+  EXPECT_FALSE(CrossFade(*blendScreen().backBuffer, 10, 20, a, b, Rect{5, 5, 25, 15}, 0, 16));
   EXPECT_NEAR(fadeClocks.CrossLevel, 101.6, 1e-9);
   // alpha 101: 1 + (31 - 1) x 101 / 256 = 12.8 -> 12 in every channel.
-  EXPECT_EQ(display.backBuffer->at(10, 20), 0x318C);
-  EXPECT_EQ(display.backBuffer->at(29, 29), 0x318C);
-  EXPECT_EQ(display.backBuffer->at(30, 29), 0);
+  EXPECT_EQ(blendScreen().backBuffer->at(10, 20), 0x318C);
+  EXPECT_EQ(blendScreen().backBuffer->at(29, 29), 0x318C);
+  EXPECT_EQ(blendScreen().backBuffer->at(30, 29), 0);
   EXPECT_EQ(work.at(10, 20), 0) << "the draw target is left alone";
   // A fixed alpha wins over the clock, which still runs.
-  EXPECT_FALSE(CrossFade(10, 20, a, b, Rect{5, 5, 25, 15}, 255));
-  EXPECT_EQ(display.backBuffer->at(10, 20), 0x7FFF);
+  EXPECT_FALSE(CrossFade(*blendScreen().backBuffer, 10, 20, a, b, Rect{5, 5, 25, 15}, 255, 16));
+  EXPECT_EQ(blendScreen().backBuffer->at(10, 20), 0x7FFF);
   EXPECT_NEAR(fadeClocks.CrossLevel, 103.2, 1e-9);
 }
 

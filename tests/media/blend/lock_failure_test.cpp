@@ -49,7 +49,6 @@ TEST_F(LockFailure, BrightenAndFilterCopyAreFatal) {
 }
 
 TEST_F(LockFailure, OtherBlendsDrawNothing) {
-  game.frameDeltaMs = 16;
   for (Surface* held : {&target, &source}) {
     ASSERT_TRUE(held->lock());
     const Rect all = target.bounds();
@@ -64,7 +63,7 @@ TEST_F(LockFailure, OtherBlendsDrawNothing) {
   }
   // A fade whose picture cannot be locked still runs its clock.
   ASSERT_TRUE(source.lock());
-  EXPECT_FALSE(FadeScreen(source));
+  EXPECT_FALSE(FadeScreen(*blendScreen().drawTarget, source, 16));
   EXPECT_NEAR(fadeClocks.FadeLevel, 250.2, 1e-9);
   source.unlock();
 }

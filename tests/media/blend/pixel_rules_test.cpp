@@ -166,14 +166,13 @@ TEST_F(PixelRules, CrossFade) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << nameOf(c.layout) << ": " << c.what);
     useLayout(c.layout);
-    game.frameDeltaMs = 16;
     Surface a = filledWith(kW, kH, c.layout, c.a);
     Surface b = filledWith(kW, kH, c.layout, c.b);
-    CrossFade(5, 7, a, b, kAll, c.alpha);
+    CrossFade(*blendScreen().backBuffer, 5, 7, a, b, kAll, c.alpha, 16);
     for (int y = 0; y < kH; ++y)
-      for (int x = 0; x < kW; ++x) ASSERT_EQ(display.backBuffer->at(5 + x, 7 + y), c.expected);
-    EXPECT_EQ(display.backBuffer->at(4, 7), 0) << "nothing left of the rectangle";
-    EXPECT_EQ(display.backBuffer->at(5 + kW, 7), 0) << "nothing right of the rectangle";
+      for (int x = 0; x < kW; ++x) ASSERT_EQ(blendScreen().backBuffer->at(5 + x, 7 + y), c.expected);
+    EXPECT_EQ(blendScreen().backBuffer->at(4, 7), 0) << "nothing left of the rectangle";
+    EXPECT_EQ(blendScreen().backBuffer->at(5 + kW, 7), 0) << "nothing right of the rectangle";
   }
 }
 

@@ -16,7 +16,7 @@
 #include "media/text_draw.h"
 #include "platform/game_files.h"
 #include "platform/png_image.h"
-#include "shell/display.h"
+#include "media/sprite.h"
 #include "support/headless_rig.h"
 
 namespace kestrel::testing {
@@ -151,8 +151,7 @@ TEST_F(ForgedFonts, PiecesOfEverySyllableNeverOverlap) {
 // KESTREL_UPDATE_GOLDEN=1 rewrites the golden picture after a deliberate
 // change of the glyphs.
 TEST_F(ForgedFonts, KoreanLineMatchesTheGoldenPicture) {
-  display.reset();
-  display.layout = Layout::Rgb565;
+  pictureDefaults.layout = Layout::Rgb565;
   const auto oldRoot = gameFiles.root();
   gameFiles.setRoot(folder->path());
   LoadFonts();
@@ -163,7 +162,7 @@ TEST_F(ForgedFonts, KoreanLineMatchesTheGoldenPicture) {
                colour);
   ReleaseFonts();
   gameFiles.setRoot(oldRoot);
-  display.reset();
+  pictureDefaults.reset();
 
   const RgbImage drawn = imageOf(canvas);
   const auto golden = std::filesystem::path(KESTREL_SOURCE_DIR) / "tests/media/fonts/golden/korean_line.png";

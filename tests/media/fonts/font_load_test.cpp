@@ -32,7 +32,7 @@ std::filesystem::path fileOf(const std::filesystem::path& root, const LoadStep& 
 class FontLoading : public ::testing::Test {
  protected:
   FontLoading() {
-    display.reset();
+    pictureDefaults.reset();
     oldRoot_ = gameFiles.root();
     gameFiles.setRoot(folder_.path());
     writeMarkerFonts(folder_.path());
@@ -40,7 +40,7 @@ class FontLoading : public ::testing::Test {
   ~FontLoading() override {
     ReleaseFonts();
     gameFiles.setRoot(oldRoot_);
-    display.reset();
+    pictureDefaults.reset();
   }
 
   // The text FatalError was given, or "" when LoadFonts returned.

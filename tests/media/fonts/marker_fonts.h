@@ -15,7 +15,7 @@
 #include "media/font_sheets.h"
 #include "media/pxr.h"
 #include "platform/game_files.h"
-#include "shell/display.h"
+#include "media/sprite.h"
 #include "support/headless_rig.h"
 #include "support/picture_files.h"
 
@@ -99,8 +99,7 @@ inline std::vector<Placed> readMarkers(const Surface& target, std::vector<std::s
 class MarkerFonts {
  public:
   explicit MarkerFonts(Layout layout) {
-    display.reset();
-    display.layout = layout;
+    pictureDefaults.layout = layout;
     writeMarkerFonts(folder_.path());
     oldRoot_ = gameFiles.root();
     gameFiles.setRoot(folder_.path());
@@ -109,7 +108,7 @@ class MarkerFonts {
   ~MarkerFonts() {
     ReleaseFonts();
     gameFiles.setRoot(oldRoot_);
-    display.reset();
+    pictureDefaults.reset();
   }
   MarkerFonts(const MarkerFonts&) = delete;
   MarkerFonts& operator=(const MarkerFonts&) = delete;

@@ -191,21 +191,5 @@ TEST_P(TextDrawing, GlyphsOverTheEdgeAreLeftOut) {
               "edges");
 }
 
-TEST_P(TextDrawing, CallsWithoutATargetDrawOnTheDisplaysDrawTarget) {
-  display.drawTarget = &target;
-  EXPECT_EQ(DrawString(5, 6, "AB", 0), 17);
-  EXPECT_EQ(DrawNumber(0, 30, 42, 0), 18);
-  DrawHangul(40, 40, 0, 0x88, 0x61);
-  DrawAscii(60, 60, 0, 'z');
-  expectDrawn({ascii('A', 5, 6), ascii('B', 11, 6), ascii('4', 6, 30), ascii('2', 12, 30),
-               {Sheet::Initial, 1, 0, 40, 40}, {Sheet::Medial, 1, 0, 40, 40}, ascii('z', 60, 60)},
-              "draw target");
-
-  // Before the display has a draw target the pen still moves.
-  display.drawTarget = nullptr;
-  EXPECT_EQ(DrawString(5, 6, "AB", 0), 17);
-  EXPECT_EQ(DrawNumber(0, 0, 7, 0), 18);
-}
-
 }  // namespace
 }  // namespace kestrel::testing

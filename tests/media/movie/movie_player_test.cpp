@@ -11,6 +11,7 @@
 #include "reference_decode.h"
 #include "platform/scan_codes.h"
 #include "support/headless_rig.h"
+#include "support/screen_rig.h"
 
 namespace kestrel {
 namespace {
@@ -21,20 +22,22 @@ using testing::RecordingVideo;
 using testing::TempFolder;
 using testing::TestMovie;
 
-// A headless game with its display, the video device noting each present.
+// A headless game with its screen, the video device noting each present.
 class MovieRun {
  public:
   explicit MovieRun(HeadlessOptions options = {}) : rig_(std::move(options)), video_(rig_.backend()) {
-    rig_.makeDisplay();
+    testing::makeScreen(screen_, rig_.backend().layout());
     platform.video = &video_;
   }
   HeadlessRig& rig() { return rig_; }
+  Screen& screen() { return screen_; }
   RecordingVideo& video() { return video_; }
   std::filesystem::path file(const std::string& name) const { return rig_.folder() / name; }
 
  private:
   HeadlessRig rig_;
   RecordingVideo video_;
+  Screen screen_;
 };
 
 HeadlessOptions withScript(std::vector<ScriptEvent> script, Layout layout = Layout::Rgb565) {
@@ -80,12 +83,12 @@ TEST_P(ForgedMovie, ShowsTheSourceFrameInterlacedInTheDisplayLayout) {
   o.layout = GetParam();
   o.frames = kShown + 1;
   MovieRun run(o);
-  ASSERT_EQ(PlayMovie(movie().string(), nullptr), 0);
+  ASSERT_EQ(PlayMovie(run.screen(), movie().string(), nullptr), 0);
   ASSERT_EQ(run.video().times.size(), static_cast<size_t>(kShown + 1));
   // Frame 150 is due 150 x 68266 / 1024 ms after the start.
   EXPECT_EQ(run.video().times.back(), (kShown * movieFrameTime(15) + 1023) / 1024);
 
-  const Surface& screen = *display.primary;
+  const Surface& screen = *run.screen().primary;
   auto difference = [&](int frame) {
     const auto source = testing::referenceFrame(movie(), frame);
     EXPECT_TRUE(source);
@@ -131,7 +134,7 @@ TEST(MoviePlayer, ShowsEachFrameAtItsTimeAcrossClockWraps) {
     MovieRun run;
     makeTestMovie(run.file("m.avi"), TestMovie{.frames = 30});
     run.rig().backend().sleep(startAt);
-    ASSERT_EQ(PlayMovie(run.file("m.avi").string(), nullptr), 0);
+    ASSERT_EQ(PlayMovie(run.screen(), run.file("m.avi").string(), nullptr), 0);
     const auto& v = run.video();
     ASSERT_EQ(v.numbers.size(), 30u);
     for (size_t i = 0; i < v.numbers.size(); ++i) {
@@ -149,7 +152,7 @@ TEST(MoviePlayer, RoundsTheFrameRateUp) {
   makeTestMovie(run.file("m.avi"), TestMovie{.frames = 3});
   testing::patchChunk(run.file("m.avi"), "strh", 0, 20, 2);  // scale
   testing::patchChunk(run.file("m.avi"), "strh", 0, 24, 1);  // rate
-  ASSERT_EQ(PlayMovie(run.file("m.avi").string(), nullptr), 0);
+  ASSERT_EQ(PlayMovie(run.screen(), run.file("m.avi").string(), nullptr), 0);
   EXPECT_EQ(run.video().times, (std::vector<uint32_t>{16, 1000, 2000}));
 }
 
@@ -173,7 +176,7 @@ TEST(MoviePlayer, EndsOnEscLeftButtonOrClose) {
     MovieRun run(withScript({c.event}));
     makeTestMovie(run.file("m.avi"), TestMovie{.frames = 60});
     std::vector<WindowMessage::Kind> passed;
-    const int result = PlayMovie(run.file("m.avi").string(), nullptr, MovieFlip::PageFlip, [&](const WindowMessage& m) {
+    const int result = PlayMovie(run.screen(), run.file("m.avi").string(), nullptr, MovieFlip::PageFlip, [&](const WindowMessage& m) {
       passed.push_back(m.kind);
       return m.kind == WindowMessage::Kind::Close;
     });
@@ -189,7 +192,7 @@ TEST(MoviePlayer, EndsOnEscLeftButtonOrClose) {
 TEST(MoviePlayer, RightButtonDoesNotSkip) {
   MovieRun run(withScript({ScriptEvent::button(5, true, false)}));
   makeTestMovie(run.file("m.avi"), TestMovie{.frames = 20});
-  EXPECT_EQ(PlayMovie(run.file("m.avi").string(), nullptr), 0);
+  EXPECT_EQ(PlayMovie(run.screen(), run.file("m.avi").string(), nullptr), 0);
   EXPECT_EQ(run.video().numbers.size(), 20u);
 }
 
@@ -218,14 +221,14 @@ TEST(MoviePlayer, RefusesWhatItCannotShow) {
     MovieRun run;
     makeTestMovie(run.file("m.avi"), c.movie);
     if (c.patchCode) testing::patchChunk(run.file("m.avi"), c.patchCode, 0, c.patchAt, 0);
-    EXPECT_EQ(PlayMovie(run.file("m.avi").string(), nullptr), c.expected);
+    EXPECT_EQ(PlayMovie(run.screen(), run.file("m.avi").string(), nullptr), c.expected);
     EXPECT_EQ(run.video().numbers.size(), c.expected == 0 ? 2u : 0u);
   }
 }
 
 TEST(MoviePlayer, RefusesMissingDamagedFilesAndASmallDisplay) {
   MovieRun run;
-  EXPECT_EQ(PlayMovie(run.file("none.avi").string(), nullptr), -1);
+  EXPECT_EQ(PlayMovie(run.screen(), run.file("none.avi").string(), nullptr), -1);
 
   makeTestMovie(run.file("m.avi"), TestMovie{.frames = 2});
   const auto bytes = readWholeFile(run.file("m.avi"));
@@ -234,11 +237,11 @@ TEST(MoviePlayer, RefusesMissingDamagedFilesAndASmallDisplay) {
     std::FILE* f = std::fopen(run.file("cut.avi").c_str(), "wb");
     std::fwrite(bytes->data(), 1, keep, f);
     std::fclose(f);
-    EXPECT_EQ(PlayMovie(run.file("cut.avi").string(), nullptr), -1) << keep;
+    EXPECT_EQ(PlayMovie(run.screen(), run.file("cut.avi").string(), nullptr), -1) << keep;
   }
 
-  display.primary = std::make_unique<Surface>(320, 240, Layout::Rgb565);
-  EXPECT_EQ(PlayMovie(run.file("m.avi").string(), nullptr), -1);
+  run.screen().primary = std::make_unique<Surface>(320, 240, Layout::Rgb565);
+  EXPECT_EQ(PlayMovie(run.screen(), run.file("m.avi").string(), nullptr), -1);
   EXPECT_TRUE(run.video().numbers.empty());
 }
 
@@ -252,7 +255,7 @@ TEST(MoviePlayer, StreamsTheSoundTrackThroughALoopingSecond) {
   // 3 seconds of pictures, 22 frames (1.47 s) of sound.
   makeTestMovie(run.file("m.avi"), TestMovie{.frames = 45, .soundFrames = 22});
   RecordingSound sound;
-  ASSERT_EQ(PlayMovie(run.file("m.avi").string(), &sound), 0);
+  ASSERT_EQ(PlayMovie(run.screen(), run.file("m.avi").string(), &sound), 0);
   const auto& log = sound.log;
   EXPECT_EQ(log.format.samplesPerSec, 22050u);
   EXPECT_EQ(log.format.blockAlign, 4);
@@ -306,10 +309,10 @@ TEST(MoviePlayer, SoundTrackRules) {
     makeTestMovie(run.file("m.avi"), c.movie);
     if (c.tag != 0) testing::patchChunk(run.file("m.avi"), "strf", 1, 0, c.tag, 2);
     RecordingSound sound;
-    EXPECT_EQ(PlayMovie(run.file("m.avi").string(), &sound), c.expected);
+    EXPECT_EQ(PlayMovie(run.screen(), run.file("m.avi").string(), &sound), c.expected);
     EXPECT_EQ(sound.streamsMade, c.streams);
     // Without a sound device every one of them plays.
-    EXPECT_EQ(PlayMovie(run.file("m.avi").string(), nullptr), 0);
+    EXPECT_EQ(PlayMovie(run.screen(), run.file("m.avi").string(), nullptr), 0);
   }
 }
 
@@ -318,9 +321,9 @@ TEST(MoviePlayer, SoundTrackRules) {
 TEST(MoviePlayer, CopyModePutsThePictureOnThePrimary) {
   MovieRun run;
   makeTestMovie(run.file("m.avi"), TestMovie{.frames = 5});
-  ASSERT_EQ(PlayMovie(run.file("m.avi").string(), nullptr, MovieFlip::Copy), 0);
+  ASSERT_EQ(PlayMovie(run.screen(), run.file("m.avi").string(), nullptr, MovieFlip::Copy), 0);
   EXPECT_EQ(run.video().numbers, (std::vector<int>{0, 1, 2, 3, 4}));
-  EXPECT_EQ(RecordingVideo::barNumber(*display.backBuffer, 240), 4);
+  EXPECT_EQ(RecordingVideo::barNumber(*run.screen().backBuffer, 240), 4);
 }
 
 }  // namespace

@@ -89,7 +89,7 @@ TEST(Bmp, RefusesDamagedOrUnsupportedFiles) {
 
 TEST(Bmp, RoundTripsThroughTheWriterAndLoadsAsASprite) {
   testing::HeadlessRig rig;
-  rig.makeDisplay();
+  pictureDefaults.layout = rig.backend().layout();
   RgbImage image{3, 2, {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255, 0, 0, 0, 8, 8, 8}};
   const auto bytes = encodeBmp24(image);
   auto back = decodeBmp(bytes);

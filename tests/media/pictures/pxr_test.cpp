@@ -113,7 +113,7 @@ TEST_F(PxrFiles, LoadsWholePicturesAndRectanglesInEveryLayout) {
 
 TEST(Sprite, ColourKeyIsTheTopLeftPixelAndFailuresLeaveNull) {
   testing::HeadlessRig rig;
-  rig.makeDisplay();
+  pictureDefaults.layout = rig.backend().layout();
   PxrPicture p = makePxrPicture(4, 2, 0x1111);
   p.at(0, 0) = 0;  // black at the corner keys every black pixel out
   p.at(3, 1) = 0;
@@ -123,7 +123,7 @@ TEST(Sprite, ColourKeyIsTheTopLeftPixelAndFailuresLeaveNull) {
   ASSERT_TRUE(keyed.sp_surface);
   EXPECT_EQ(keyed.colorKeyed, 1);
   EXPECT_EQ(keyed.sp_surface->colorKey(), 0u);
-  Surface target(4, 2, display.layout);
+  Surface target(4, 2, pictureDefaults.layout);
   target.fill(nullptr, 0x5555);
   target.bltFast(0, 0, *keyed.sp_surface, nullptr, true);
   EXPECT_EQ(target.at(0, 0), 0x5555);

@@ -43,9 +43,8 @@ void writeFile(const std::filesystem::path& file, const std::vector<uint8_t>& by
 class SoundBankTest : public ::testing::Test {
  protected:
   SoundBankTest() { platform.sound = &device; }
-  ~SoundBankTest() override { soundEnabled = false; }
 
-  void makeBank(const ResourceModule* module) { game.sounds = std::make_unique<SoundBank>(&device, module); }
+  void makeBank(const ResourceModule* module) { sounds = std::make_unique<SoundBank>(&device, module); }
   void frame() { rig.backend().beginFrame(); }
   void frames(int n) {
     for (int i = 0; i < n; ++i) frame();
@@ -54,7 +53,7 @@ class SoundBankTest : public ::testing::Test {
   // The device's numbers for the buffers of sound `number`.
   std::vector<int> buffersOf(int number) const {
     std::vector<int> ids;
-    if (const SoundObject* s = game.sounds->object(number)) {
+    if (const SoundObject* s = sounds->object(number)) {
       for (const auto& b : s->buffers) ids.push_back(HeadlessSoundDevice::numberOf(b.get()));
     }
     return ids;
@@ -69,20 +68,21 @@ class SoundBankTest : public ::testing::Test {
   }
   // Frames a sound lasts at 16 ms a frame, rounded up.
   int framesOf(int number) const {
-    const SoundObject* s = game.sounds->object(number);
+    const SoundObject* s = sounds->object(number);
     const uint64_t ms = uint64_t{s->data.size()} * 1000 / bytesPerSecond(s->format);
     return static_cast<int>(ms / 16 + 1);
   }
 
-  HeadlessSoundDevice device;  // outlives the rig, whose reset deletes the bank
+  HeadlessSoundDevice device;  // outlives the bank
   testing::HeadlessRig rig;
+  std::unique_ptr<SoundBank> sounds;  // the bank, as the shell's slot keeps it
 };
 
 TEST_F(SoundBankTest, MakesEverySoundWithItsBufferCount) {
   makeBank(&forgedModule());
-  EXPECT_TRUE(soundEnabled);
+  EXPECT_TRUE(soundEffects.soundEnabled);
   for (int n = 1; n <= kSoundCount; ++n) {
-    const SoundObject* s = game.sounds->object(n);
+    const SoundObject* s = sounds->object(n);
     ASSERT_NE(s, nullptr) << n;
     EXPECT_EQ(s->bufferCount, kSoundNames[static_cast<size_t>(n - 1)].buffers) << n;
     EXPECT_EQ(s->buffers.size(), static_cast<size_t>(s->bufferCount)) << n;
@@ -153,14 +153,14 @@ TEST_F(SoundBankTest, StopsOnlyTheSoundsThatLast) {
     SCOPED_TRACE(c.number);
     PlayEffect(c.number);
     frames(3);
-    SoundBuffer* first = game.sounds->object(c.number)->buffers[0].get();
+    SoundBuffer* first = sounds->object(c.number)->buffers[0].get();
     ASSERT_TRUE(first->status() & kSoundPlaying);
     ASSERT_GT(first->position(), 0u);
     EXPECT_EQ(StopEffect(c.number), c.result);
     if (c.result == 0) {
       EXPECT_TRUE(first->status() & kSoundPlaying) << "left playing";
     }
-    for (const auto& b : game.sounds->object(c.number)->buffers) {
+    for (const auto& b : sounds->object(c.number)->buffers) {
       if (c.result == 1) {
         EXPECT_FALSE(b->status() & kSoundPlaying);
         EXPECT_EQ(b->position(), 0u) << "rewound";
@@ -173,14 +173,14 @@ TEST_F(SoundBankTest, StopsOnlyTheSoundsThatLast) {
 TEST_F(SoundBankTest, TheSoundOptionSilencesEveryCallUntilTurnedOnAgain) {
   makeBank(&forgedModule());
   PlayEffect(39);
-  soundEnabled = false;
+  soundEffects.soundEnabled = false;
   device.clearCalls();
   for (int n : {37, 39, 65}) {
     EXPECT_EQ(PlayEffect(n), 0);
     EXPECT_EQ(StopEffect(n), 0);
   }
   EXPECT_TRUE(device.calls().empty()) << "off means no device call at all";
-  soundEnabled = true;
+  soundEffects.soundEnabled = true;
   EXPECT_EQ(PlayEffect(37), 1);
   EXPECT_EQ(StopEffect(39), 1);
 }
@@ -197,16 +197,16 @@ TEST_F(SoundBankTest, NumbersOutsideTheTableDoNothing) {
 
 TEST_F(SoundBankTest, WithoutADeviceTheBankStaysEmptyAndSilent) {
   device.failOpen = true;
-  soundEnabled = true;
+  soundEffects.soundEnabled = true;
   makeBank(&forgedModule());
-  EXPECT_FALSE(soundEnabled);
+  EXPECT_FALSE(soundEffects.soundEnabled);
   EXPECT_EQ(device.liveBuffers(), 0);
   EXPECT_TRUE(logged({Op::Create}).empty());
   EXPECT_EQ(PlayEffect(37), 0);
-  game.sounds = std::make_unique<SoundBank>(nullptr, &forgedModule());
-  EXPECT_FALSE(soundEnabled);
-  EXPECT_EQ(game.sounds->object(37), nullptr);
-  soundEnabled = true;  // the option turned on changes nothing without sounds
+  sounds = std::make_unique<SoundBank>(nullptr, &forgedModule());
+  EXPECT_FALSE(soundEffects.soundEnabled);
+  EXPECT_EQ(sounds->object(37), nullptr);
+  soundEffects.soundEnabled = true;  // the option turned on changes nothing without sounds
   EXPECT_EQ(PlayEffect(37), 0);
 }
 
@@ -221,20 +221,20 @@ TEST_F(SoundBankTest, LooksForLooseFilesWhenTheModuleLacksASound) {
   writeFile(rig.folder() / "s_fly", testing::simpleWave(11025, 1, 100));
   writeFile(rig.folder() / "S_HIT", testing::simpleWave(11025, 2, 100));
   makeBank(&module);
-  ASSERT_NE(game.sounds->object(1), nullptr);
-  EXPECT_EQ(game.sounds->object(1)->format.samplesPerSec, 22050u) << "the resource comes first";
-  ASSERT_NE(game.sounds->object(2), nullptr);
-  EXPECT_EQ(game.sounds->object(2)->format.samplesPerSec, 11025u);
-  ASSERT_NE(game.sounds->object(9), nullptr);
-  EXPECT_EQ(game.sounds->object(9)->format.channels, 2);
-  EXPECT_EQ(game.sounds->object(3), nullptr);
+  ASSERT_NE(sounds->object(1), nullptr);
+  EXPECT_EQ(sounds->object(1)->format.samplesPerSec, 22050u) << "the resource comes first";
+  ASSERT_NE(sounds->object(2), nullptr);
+  EXPECT_EQ(sounds->object(2)->format.samplesPerSec, 11025u);
+  ASSERT_NE(sounds->object(9), nullptr);
+  EXPECT_EQ(sounds->object(9)->format.channels, 2);
+  EXPECT_EQ(sounds->object(3), nullptr);
   EXPECT_EQ(PlayEffect(3), 0);
   EXPECT_EQ(PlayEffect(2), 1);
   // No module at all (sound.dll missing): every sound is a loose file.
-  game.sounds.reset();
+  sounds.reset();
   makeBank(nullptr);
-  EXPECT_EQ(game.sounds->object(1)->format.samplesPerSec, 11025u);
-  EXPECT_NE(game.sounds->object(9), nullptr);
+  EXPECT_EQ(sounds->object(1)->format.samplesPerSec, 11025u);
+  EXPECT_NE(sounds->object(9), nullptr);
 }
 
 TEST_F(SoundBankTest, AWaveWithAShortFormatChunkIsNotLoaded) {
@@ -247,9 +247,9 @@ TEST_F(SoundBankTest, AWaveWithAShortFormatChunkIsNotLoaded) {
   }();
   writeFile(rig.folder() / "s_click", testing::simpleWave(22050, 1, 100));
   makeBank(&module);
-  EXPECT_EQ(game.sounds->object(37), nullptr) << "13 bytes: not a wave, and the resource was found";
-  EXPECT_EQ(game.sounds->object(38), nullptr) << "14 bytes: read, but a format of 0 bits cannot make a buffer";
-  EXPECT_NE(game.sounds->object(63), nullptr);
+  EXPECT_EQ(sounds->object(37), nullptr) << "13 bytes: not a wave, and the resource was found";
+  EXPECT_EQ(sounds->object(38), nullptr) << "14 bytes: read, but a format of 0 bits cannot make a buffer";
+  EXPECT_NE(sounds->object(63), nullptr);
 }
 
 TEST_F(SoundBankTest, MakesNewBuffersWhenDuplicatingFailsAndDropsTheSoundWhenThatFailsToo) {
@@ -259,15 +259,15 @@ TEST_F(SoundBankTest, MakesNewBuffersWhenDuplicatingFailsAndDropsTheSoundWhenTha
   }();
   device.failDuplicate = true;
   makeBank(&module);
-  ASSERT_NE(game.sounds->object(37), nullptr);
-  EXPECT_EQ(game.sounds->object(37)->buffers.size(), 3u);
+  ASSERT_NE(sounds->object(37), nullptr);
+  EXPECT_EQ(sounds->object(37)->buffers.size(), 3u);
   EXPECT_EQ(logged({Op::Create}).size(), 3u);
-  for (const auto& b : game.sounds->object(37)->buffers) EXPECT_TRUE(HeadlessSoundDevice::holdsSamples(b.get()));
+  for (const auto& b : sounds->object(37)->buffers) EXPECT_TRUE(HeadlessSoundDevice::holdsSamples(b.get()));
 
-  game.sounds.reset();
+  sounds.reset();
   device.createsAllowed = 2;
   makeBank(&module);
-  EXPECT_EQ(game.sounds->object(37), nullptr);
+  EXPECT_EQ(sounds->object(37), nullptr);
   EXPECT_EQ(device.liveBuffers(), 0) << "the buffers made before the failure go with the sound";
 }
 
@@ -281,14 +281,14 @@ TEST_F(SoundBankTest, ALostBufferIsRestoredAndRefilledBeforeItPlays) {
   EXPECT_EQ(PlayEffect(37), 1);
   EXPECT_EQ(logged({Op::Restore, Op::Write, Op::Play}),
             (std::vector<std::pair<Op, int>>{{Op::Restore, id}, {Op::Write, id}, {Op::Play, id}}));
-  EXPECT_TRUE(HeadlessSoundDevice::holdsSamples(game.sounds->object(37)->buffers[0].get()));
+  EXPECT_TRUE(HeadlessSoundDevice::holdsSamples(sounds->object(37)->buffers[0].get()));
 }
 
 TEST_F(SoundBankTest, ReleasesEveryBufferAndTheDeviceWhenDeleted) {
   makeBank(&forgedModule());
   PlayEffect(39);
   EXPECT_GT(device.liveBuffers(), 65);
-  game.sounds.reset();
+  sounds.reset();
   EXPECT_EQ(device.liveBuffers(), 0);
   ASSERT_FALSE(device.calls().empty());
   EXPECT_EQ(device.calls().back().op, Op::Close);
@@ -297,12 +297,12 @@ TEST_F(SoundBankTest, ReleasesEveryBufferAndTheDeviceWhenDeleted) {
 
 TEST_F(SoundBankTest, LoadSoundBankReadsSoundDllAndKeepsItsOwnCopies) {
   writeFile(rig.folder() / "SOUND.DLL", forgedBytes());
-  game.sounds = LoadSoundBank();
-  ASSERT_TRUE(game.sounds);
-  EXPECT_TRUE(soundEnabled);
+  sounds = LoadSoundBank();
+  ASSERT_TRUE(sounds);
+  EXPECT_TRUE(soundEffects.soundEnabled);
   // The module is gone; the samples are the bank's.
   for (int n = 1; n <= kSoundCount; ++n) {
-    const SoundObject* s = game.sounds->object(n);
+    const SoundObject* s = sounds->object(n);
     ASSERT_NE(s, nullptr) << n;
     const auto wave = parseRiffWave(*forgedModule().find("WAV", kSoundNames[static_cast<size_t>(n - 1)].name));
     EXPECT_TRUE(std::equal(s->data.begin(), s->data.end(), wave->samples.begin(), wave->samples.end())) << n;

@@ -20,6 +20,7 @@
 #include "shell/ending_layout.h"
 #include "shell/ending_screen.h"
 #include "shell/game_state.h"
+#include "support/display_rig.h"
 #include "support/headless_rig.h"
 #include "support/picture_files.h"
 
@@ -71,7 +72,7 @@ struct EndingFrame {
 class EndingRig {
  public:
   EndingRig() {
-    rig.makeDisplay();
+    testing::makeDisplay(rig);
     EXPECT_TRUE(SetUpBlending(*display.backBuffer));
     game.music = std::make_unique<MusicPlayer>();
     game.state = kStateEnding;

@@ -35,6 +35,7 @@ struct MenuEntry {
 // In item order (1 to 4); on the picture the codec entry lies between the
 // game and the run-time entries.
 inline constexpr std::array<MenuEntry, 4> kMenuEntries{{
+    // item, hit {left, top, right, bottom}, repaint {left, top, right, bottom}, program, quits
     {kInstallGame, {26, 169, 135, 175}, {25, 166, 136, 178}, "Setup.exe", true},
     {kDirectX, {27, 206, 140, 213}, {26, 203, 141, 216}, "dx61kor.exe", false},
     {kVideoCodec, {27, 188, 179, 194}, {26, 185, 180, 197}, "indeo51.exe", false},

@@ -108,6 +108,7 @@ constexpr AnimMethod K = AnimMethod::Keyed;
 constexpr AnimMethod A = AnimMethod::Additive;
 constexpr AnimMethod G = AnimMethod::Glow;
 
+// w, h, x0, y0, phase, mx, my, method[, layout[, wrap]]
 inline constexpr AnimObject k1[] = {
     {35, 26, 0, 0, 0, 717, 839, A}, {35, 26, 0, 0, 1, 701, 838, A}, {35, 26, 0, 0, 2, 661, 826, A}};
 inline constexpr AnimObject k4[] = {{64, 63, 0, 0, 0, 125, 193, G},
@@ -115,6 +116,7 @@ inline constexpr AnimObject k4[] = {{64, 63, 0, 0, 0, 125, 193, G},
                                     {64, 63, 0, 0, 2, 382, 62, G},
                                     {64, 63, 0, 0, 1, 541, 193, G},
                                     {64, 63, 0, 0, 1, 125, 538, G}};
+// clock, rate, baseX, baseY, spanX, spanY
 inline constexpr Sparkle k6Sparkles[] = {{0, 0.007, 1340, 400, 40, 40}, {1, 0.012, 1340, 400, 40, 40}};
 inline constexpr AnimObject k9[] = {{127, 69, 0, 0, 0, 61, 801, K},
                                     {127, 69, 0, 0, 1, 707, 801, K},
@@ -125,6 +127,7 @@ inline constexpr AnimObject k17[] = {{128, 126, 0, 0, 0, 272, 60, G}, {128, 126,
 inline constexpr AnimObject k19[] = {{162, 79, 0, 0, 0, 428, 364, O},   {129, 100, 0, 79, 1, 299, 391, O},
                                      {118, 94, 1134, 0, 2, 194, 443, O}, {121, 115, 903, 94, 3, 73, 491, O},
                                      {73, 118, 1750, 94, 4, 0, 537, O},  {97, 222, 2261, 0, 5, 579, 153, O}};
+// w, h, x0, y0, phase, mx, my, method[, layout[, wrap]]
 inline constexpr AnimObject k20[] = {{91, 40, 0, 0, 0, 908, 857, O},    {91, 40, 0, 0, 1, 860, 894, O},
                                      {91, 40, 0, 0, 2, 811, 935, O},    {132, 69, 0, 40, 1, 613, 779, O},
                                      {132, 69, 0, 109, 2, 473, 891, O}, {132, 69, 0, 178, 3, 751, 643, O}};
@@ -143,12 +146,14 @@ inline constexpr AnimObject k22[] = {
     {178, 204, 0, 258, 1, 561, 548, O},
     {227, 271, 0, 462, 0, 859, 152, O},
 };
+// w, h, x0, y0, phase, mx, my, method[, layout[, wrap]]
 inline constexpr AnimObject k23[] = {{306, 190, 0, 0, 0, 0, 0, O}};
 inline constexpr AnimObject k25[] = {{80, 61, 0, 0, 0, 55, 268, O},   {80, 61, 0, 61, 1, 320, 293, O},
                                      {80, 61, 0, 122, 2, 160, 18, O}, {80, 61, 0, 183, 3, 70, 175, O},
                                      {80, 61, 0, 244, 4, 916, 445, O}, {80, 61, 0, 305, 4, 1178, 495, O}};
 inline constexpr AnimObject k28[] = {{126, 137, 0, 0, 0, 305, 74, O, FrameLayout::FivePerRow},
                                      {90, 55, 0, 274, 1, 311, 290, O, FrameLayout::Strip, 7}};
+// clock, rate, baseX, baseY, spanX, spanY
 inline constexpr Sparkle k38Sparkles[] = {{0, 0.009, 680, 520, 140, 140},
                                           {1, 0.012, 460, 300, 40, 20},
                                           {2, 0.01, 540, 380, 120, 60},
@@ -159,6 +164,7 @@ inline constexpr AnimObject k40[] = {{100, 74, 0, 0, 0, 332, 338, O},   {100, 74
                                      {100, 74, 1800, 0, 2, 590, 1006, O}, {60, 44, 0, 74, 3, 344, 1032, O},
                                      {60, 44, 540, 74, 4, 792, 685, O},  {60, 44, 1080, 74, 5, 925, 746, O},
                                      {60, 44, 1620, 74, 6, 518, 436, O}};
+// w, h, x0, y0, phase, mx, my, method[, layout[, wrap]]
 inline constexpr AnimObject k41[] = {
     {100, 74, 0, 0, 0, 22, 1300, O},    {100, 74, 900, 0, 1, 286, 968, O},  {100, 74, 1800, 0, 2, 579, 744, O},
     {100, 74, 2700, 0, 3, 847, 1160, O}, {60, 44, 0, 74, 4, 590, 1175, O},   {60, 44, 540, 74, 5, 577, 882, O},
@@ -181,6 +187,7 @@ inline constexpr std::array<BackgroundAnimation, 20> BackgroundAnimations = [] {
   namespace d = background_animation_data;
   using R = AnimRoutine;
   return std::array<BackgroundAnimation, 20>{{
+      // number, rate, frames, routine, objects[, sparkles]
       {1, 0.005, 5, R::Common, d::k1},
       {4, 0.02, 2, R::Common, d::k4},
       {6, 0.007, kSparkleFrames, R::Sparkles, {}, d::k6Sparkles},

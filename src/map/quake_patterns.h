@@ -21,11 +21,14 @@ using QuakePattern = std::array<QuakeStep, kQuakeStepsPerPattern>;
 
 // 0 a flicker between the tinted copy and the live map, 1 a light quake,
 // 2 a heavy one.
+// clang-format off
 inline constexpr std::array<QuakePattern, 3> QuakePatterns = {{
+    // steps: {timeMs, dx, dy, freeze}, {timeMs, dx, dy, freeze}, ...
     {{{210, 0, 0, 1}, {360, 0, 0, 1}, {490, 0, 0, 0}, {520, 0, 0, 1}, {650, 0, 0, 1}, {780, 0, 0, 1}, {810, 0, 0, 0}}},
     {{{30, -4, -2, 1}, {60, 4, 3, 1}, {90, 0, 2, 0}, {120, 1, 0, 1}, {150, -2, -2, 1}, {180, 1, -1, 1}, {210, 0, 0, 0}}},
     {{{30, -8, -7, 1}, {60, 8, 3, 1}, {90, -6, 4, 0}, {120, 3, 7, 1}, {150, -3, -5, 1}, {180, 6, -3, 1}, {210, 0, 1, 0}}},
 }};
+// clang-format on
 
 constexpr bool patternsComeBackToTheStart() {
   for (const QuakePattern& p : QuakePatterns) {

@@ -20,7 +20,9 @@ struct StageMapRow {
 };
 
 // Stages 0 to 88. Rows 0 and 56 to 58 are not stages.
+// clang-format off
 inline constexpr std::array<StageMapRow, 89> StageMapTable = {{
+    // width, height, mask, animPicture, mapNumber
     {0, 0, 0, 0, 0},       // 0
     {17, 20, 1, 1, 0},     // 1
     {12, 20, 1, 0, 0},     // 2
@@ -41,6 +43,7 @@ inline constexpr std::array<StageMapRow, 89> StageMapTable = {{
     {17, 10, 1, 17, 0},    // 17
     {23, 20, 1, 0, 0},     // 18
     {19, 15, 1, 19, 0},    // 19
+    // width, height, mask, animPicture, mapNumber
     {17, 20, 1, 20, 0},    // 20
     {13, 10, 1, 0, 0},     // 21
     {23, 20, 1, 22, 0},    // 22
@@ -61,6 +64,7 @@ inline constexpr std::array<StageMapRow, 89> StageMapTable = {{
     {17, 20, 1, 0, 0},     // 37
     {23, 20, 1, 38, 0},    // 38
     {17, 15, 1, 39, 0},    // 39
+    // width, height, mask, animPicture, mapNumber
     {23, 30, 1, 40, 0},    // 40
     {17, 30, 0, 41, 0},    // 41
     {17, 20, 1, 0, 37},    // 42
@@ -81,6 +85,7 @@ inline constexpr std::array<StageMapRow, 89> StageMapTable = {{
     {0, 0, 0, 0, 0},       // 57
     {0, 0, 0, 0, 0},       // 58
     {17, 15, 1, 23, 23},   // 59
+    // width, height, mask, animPicture, mapNumber
     {13, 10, 1, 4, 50},    // 60
     {17, 15, 1, 0, 0},     // 61
     {23, 20, 1, 0, 0},     // 62
@@ -101,6 +106,7 @@ inline constexpr std::array<StageMapRow, 89> StageMapTable = {{
     {12, 10, 0, 0, 0},     // 77
     {18, 15, 1, 0, 0},     // 78
     {23, 20, 1, 0, 0},     // 79
+    // width, height, mask, animPicture, mapNumber
     {18, 15, 1, 0, 78},    // 80
     {30, 14, 1, 0, 0},     // 81
     {23, 20, 1, 0, 0},     // 82
@@ -111,6 +117,7 @@ inline constexpr std::array<StageMapRow, 89> StageMapTable = {{
     {17, 30, 0, 41, 41},   // 87
     {23, 20, 1, 0, 37},    // 88
 }};
+// clang-format on
 
 // The number whose map files, background and animation a stage uses.
 constexpr int mapNumberOf(int stage) {

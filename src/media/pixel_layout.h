@@ -61,6 +61,7 @@ struct FilterLayoutRow {
   int greenMax;
 };
 inline constexpr std::array<FilterLayoutRow, 3> kFilterLayouts{{
+    // redMask, greenMask, blueMask, redShift, greenShift, blueShift, greenMax
     {0xF800, 0x07E0, 0x001F, 11, 5, 0, 63},
     {0x7C00, 0x03E0, 0x001F, 10, 5, 0, 31},
     {0x001F, 0x07E0, 0xF800, 0, 5, 11, 63},

@@ -289,6 +289,7 @@ void raiseStat(Unit& target, int spell) {
     bool nearCentre;  // the attack sparkle sits closer than the labels
   };
   static constexpr std::array<RaiseSpell, 5> kRaises = {{
+      // spell, raiseIndex, statIndex, effectKind, nearCentre
       {44, raise::kAttack, stat::kAttack, effect_kind::kCureSparkle, true},
       {45, raise::kDefence, stat::kDefence, effect_kind::kDefenceLabel, false},
       {46, raise::kResistance, stat::kResistance, effect_kind::kResistanceLabel, false},

@@ -19,6 +19,7 @@ struct GrowthRow {
 };
 
 inline constexpr std::array<GrowthRow, 10> GrowthTable = {{
+    // hp, mp, attack, defence, intellect, resistance, agility
     {11, 7, 6, 4, 3, 3, 3},
     {13, 7, 6, 3, 2, 4, 3},
     {10, 6, 5, 3, 3, 3, 3},

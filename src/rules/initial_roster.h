@@ -8,8 +8,8 @@
 
 namespace kestrel {
 
-// level, hp, mp, move, attack, defence, intellect, resistance, agility, maxHp, maxMp
 inline constexpr std::array<std::array<int32_t, 11>, 10> InitialRoster = {{
+    // level, hp, mp, move, attack, defence, intellect, resistance, agility, maxHp, maxMp
     {1, 30, 15, 6, 31, 23, 21, 25, 25, 30, 15},
     {1, 35, 10, 7, 35, 23, 19, 26, 26, 35, 10},
     {1, 28, 12, 6, 30, 23, 20, 23, 24, 28, 12},
@@ -22,8 +22,8 @@ inline constexpr std::array<std::array<int32_t, 11>, 10> InitialRoster = {{
     {24, 207, 302, 6, 88, 89, 172, 143, 118, 207, 302},
 }};
 
-// weapon, armour, accessory1, accessory2, bag[0..5]
 inline constexpr std::array<std::array<int32_t, 10>, 10> StartingItems = {{
+    // weapon, armour, accessory1, accessory2, bag[0..5]
     {41, 191, 0, 0, 0, 0, 0, 0, 0, 0},
     {0, 191, 0, 0, 0, 0, 0, 0, 0, 0},
     {41, 191, 0, 0, 0, 0, 0, 0, 0, 0},

@@ -29,7 +29,9 @@ struct ItemInfo {
 
 inline constexpr int kItemCount = 208;
 
+// clang-format off
 inline constexpr std::array<ItemInfo, kItemCount> ItemTable = {{
+    // id, price, inflict, effectCount, effects {kind, value} x3, name, label, desc1, desc2
     {0, 250, 0, 1, {{{1, 50}, {0, 0}, {0, 0}}}, johab<"포션">.c_str(), johab<"( HP+50 )">.c_str(), johab<"마시면 상처가 아무는 물약.">.c_str(), johab<"HP를 50 회복한다.">.c_str()},
     {1, 500, 0, 1, {{{1, 100}, {0, 0}, {0, 0}}}, johab<"하이포션">.c_str(), johab<"( HP+100 )">.c_str(), johab<"마시면 상처가 아무는 물약.">.c_str(), johab<"HP를 100 회복한다.">.c_str()},
     {2, 1500, 0, 1, {{{1, 250}, {0, 0}, {0, 0}}}, johab<"풀포션">.c_str(), johab<"( HP+250 )">.c_str(), johab<"마시면 상처가 아무는 물약.">.c_str(), johab<"HP를 250 회복한다.">.c_str()},
@@ -50,6 +52,7 @@ inline constexpr std::array<ItemInfo, kItemCount> ItemTable = {{
     {17, 4500, 0, 1, {{{9, 10}, {0, 0}, {0, 0}}}, johab<"생명의 물">.c_str(), johab<"( 최대HP+10 )">.c_str(), johab<"생명의 기운이 담긴 물.">.c_str(), johab<"최대 HP가 영구히 10 오른다.">.c_str()},
     {18, 4500, 0, 1, {{{10, 10}, {0, 0}, {0, 0}}}, johab<"불꽃진주">.c_str(), johab<"( 최대MP+10 )">.c_str(), johab<"마력이 응축된 진주.">.c_str(), johab<"최대 MP가 영구히 10 오른다.">.c_str()},
     {19, 7500, 0, 1, {{{11, 1}, {0, 0}, {0, 0}}}, johab<"쌍각황금룡">.c_str(), johab<"( 레벨1 UP! )">.c_str(), johab<"전설 속 황금룡의 조각상.">.c_str(), johab<"레벨이 1 오른다.">.c_str()},
+    // id, price, inflict, effectCount, effects {kind, value} x3, name, label, desc1, desc2
     {20, 0, 0, 0, {{{0, 0}, {0, 0}, {0, 0}}}, johab<"천사의 눈물">.c_str(), johab<"( 특수아이템 )">.c_str(), johab<"천사가 흘린 눈물이라 전해진다.">.c_str(), johab<"특별한 힘을 지닌 물건.">.c_str()},
     {21, 4100, 0, 1, {{{14, 5}, {0, 0}, {0, 0}}}, johab<"파워링">.c_str(), johab<"( 공격력+5 )">.c_str(), johab<"손가락에 끼는 반지.">.c_str(), johab<"장착 시 공격력+5">.c_str()},
     {22, 8250, 0, 1, {{{14, 40}, {0, 0}, {0, 0}}}, johab<"썬더링">.c_str(), johab<"( 공격력+40 )">.c_str(), johab<"손가락에 끼는 반지.">.c_str(), johab<"장착 시 공격력+40">.c_str()},
@@ -70,6 +73,7 @@ inline constexpr std::array<ItemInfo, kItemCount> ItemTable = {{
     {37, 4200, 0, 2, {{{16, 5}, {18, 5}, {0, 0}}}, johab<"화이트링">.c_str(), johab<"( 지력+5 / 민첩성+5 )">.c_str(), johab<"손가락에 끼는 반지.">.c_str(), johab<"장착 시 지력+5, 민첩성+5">.c_str()},
     {38, 6800, 0, 2, {{{17, 15}, {18, 5}, {0, 0}}}, johab<"에텔 펜던트">.c_str(), johab<"( 항마력+15 / 민첩성+5 )">.c_str(), johab<"목에 거는 펜던트.">.c_str(), johab<"장착 시 항마력+15, 민첩성+5">.c_str()},
     {39, 4200, 0, 2, {{{15, 5}, {18, 8}, {0, 0}}}, johab<"크로스링">.c_str(), johab<"( 방어력+5 / 민첩성+8 )">.c_str(), johab<"손가락에 끼는 반지.">.c_str(), johab<"장착 시 방어력+5, 민첩성+8">.c_str()},
+    // id, price, inflict, effectCount, effects {kind, value} x3, name, label, desc1, desc2
     {40, 8200, 0, 1, {{{14, 20}, {0, 0}, {0, 0}}}, johab<"데빌링">.c_str(), johab<"( 공격력+20 )">.c_str(), johab<"손가락에 끼는 반지.">.c_str(), johab<"장착 시 공격력+20">.c_str()},
     {41, 620, 0, 1, {{{14, 3}, {0, 0}, {0, 0}}}, johab<"스몰 소드">.c_str(), johab<"( 공격력+3 )">.c_str(), johab<"날이 곧은 양날의 검.">.c_str(), johab<"장착 시 공격력+3">.c_str()},
     {42, 1320, 0, 1, {{{14, 7}, {0, 0}, {0, 0}}}, johab<"스파타">.c_str(), johab<"( 공격력+7 )">.c_str(), johab<"날이 곧은 양날의 검.">.c_str(), johab<"장착 시 공격력+7">.c_str()},
@@ -90,6 +94,7 @@ inline constexpr std::array<ItemInfo, kItemCount> ItemTable = {{
     {57, 35150, 0, 2, {{{14, 105}, {17, 35}, {0, 0}}}, johab<"오벨리스크">.c_str(), johab<"( 공격력+105 / 항마력+35 )">.c_str(), johab<"날이 곧은 양날의 검.">.c_str(), johab<"장착 시 공격력+105, 항마력+35">.c_str()},
     {58, 26960, 0, 2, {{{14, 100}, {15, 30}, {0, 0}}}, johab<"듀란다나">.c_str(), johab<"( 공격력+100 / 방어력+30 )">.c_str(), johab<"날이 곧은 양날의 검.">.c_str(), johab<"장착 시 공격력+100, 방어력+30">.c_str()},
     {59, 18500, 0, 2, {{{14, 75}, {18, 60}, {0, 0}}}, johab<"유리검">.c_str(), johab<"( 공격력+75 / 민첩성+60 )">.c_str(), johab<"날이 곧은 양날의 검.">.c_str(), johab<"장착 시 공격력+75, 민첩성+60">.c_str()},
+    // id, price, inflict, effectCount, effects {kind, value} x3, name, label, desc1, desc2
     {60, 21040, 0, 2, {{{14, 115}, {17, 42}, {0, 0}}}, johab<"패왕검">.c_str(), johab<"( 공격력+115 / 항마력+42 )">.c_str(), johab<"날이 곧은 양날의 검.">.c_str(), johab<"장착 시 공격력+115, 항마력+42">.c_str()},
     {61, 3060, 0, 1, {{{14, 30}, {0, 0}, {0, 0}}}, johab<"기사도">.c_str(), johab<"( 공격력+30 )">.c_str(), johab<"날이 휜 외날의 도.">.c_str(), johab<"장착 시 공격력+30">.c_str()},
     {62, 3820, 0, 1, {{{14, 18}, {0, 0}, {0, 0}}}, johab<"해도">.c_str(), johab<"( 공격력+18 )">.c_str(), johab<"날이 휜 외날의 도.">.c_str(), johab<"장착 시 공격력+18">.c_str()},
@@ -110,6 +115,7 @@ inline constexpr std::array<ItemInfo, kItemCount> ItemTable = {{
     {77, 12920, 0, 2, {{{14, 85}, {18, 15}, {0, 0}}}, johab<"참마도">.c_str(), johab<"( 공격력+85 / 민첩성+15 )">.c_str(), johab<"날이 휜 외날의 도.">.c_str(), johab<"장착 시 공격력+85, 민첩성+15">.c_str()},
     {78, 4020, 0, 1, {{{14, 30}, {0, 0}, {0, 0}}}, johab<"롱스피어">.c_str(), johab<"( 공격력+30 )">.c_str(), johab<"길고 날카로운 창.">.c_str(), johab<"장착 시 공격력+30">.c_str()},
     {79, 2450, 0, 1, {{{14, 14}, {0, 0}, {0, 0}}}, johab<"스피어">.c_str(), johab<"( 공격력+14 )">.c_str(), johab<"길고 날카로운 창.">.c_str(), johab<"장착 시 공격력+14">.c_str()},
+    // id, price, inflict, effectCount, effects {kind, value} x3, name, label, desc1, desc2
     {80, 3060, 0, 2, {{{14, 25}, {18, 5}, {0, 0}}}, johab<"라이트 랜스">.c_str(), johab<"( 공격력+25 / 민첩성+5 )">.c_str(), johab<"길고 날카로운 창.">.c_str(), johab<"장착 시 공격력+25, 민첩성+5">.c_str()},
     {81, 4120, 0, 2, {{{14, 39}, {15, 10}, {0, 0}}}, johab<"워 스피어">.c_str(), johab<"( 공격력+39 / 방어력+10 )">.c_str(), johab<"길고 날카로운 창.">.c_str(), johab<"장착 시 공격력+39, 방어력+10">.c_str()},
     {82, 5460, 0, 2, {{{14, 46}, {17, 7}, {0, 0}}}, johab<"실버랜스">.c_str(), johab<"( 공격력+46 / 항마력+7 )">.c_str(), johab<"길고 날카로운 창.">.c_str(), johab<"장착 시 공격력+46, 항마력+7">.c_str()},
@@ -130,6 +136,7 @@ inline constexpr std::array<ItemInfo, kItemCount> ItemTable = {{
     {97, 2520, 0, 2, {{{16, 25}, {18, 15}, {0, 0}}}, johab<"쉐도 스테프">.c_str(), johab<"( 지력+25 / 민첩성+15 )">.c_str(), johab<"마력을 모으는 지팡이.">.c_str(), johab<"장착 시 지력+25, 민첩성+15">.c_str()},
     {98, 3500, 0, 2, {{{14, 14}, {16, 30}, {0, 0}}}, johab<"테이퍼">.c_str(), johab<"( 공격력+14 / 지력+30 )">.c_str(), johab<"마력을 모으는 지팡이.">.c_str(), johab<"장착 시 공격력+14, 지력+30">.c_str()},
     {99, 4500, 0, 2, {{{14, 25}, {16, 35}, {0, 0}}}, johab<"오크 스태프">.c_str(), johab<"( 공격력+25 / 지력+35 )">.c_str(), johab<"마력을 모으는 지팡이.">.c_str(), johab<"장착 시 공격력+25, 지력+35">.c_str()},
+    // id, price, inflict, effectCount, effects {kind, value} x3, name, label, desc1, desc2
     {100, 5500, 0, 2, {{{16, 42}, {15, 15}, {0, 0}}}, johab<"쏘일 스태프">.c_str(), johab<"( 지력+42 / 방어력+15 )">.c_str(), johab<"마력을 모으는 지팡이.">.c_str(), johab<"장착 시 지력+42, 방어력+15">.c_str()},
     {101, 6500, 0, 2, {{{16, 48}, {18, 15}, {0, 0}}}, johab<"광풍의 로드">.c_str(), johab<"( 지력+48 / 민첩성+15 )">.c_str(), johab<"마력을 모으는 지팡이.">.c_str(), johab<"장착 시 지력+48, 민첩성+15">.c_str()},
     {102, 7690, 0, 2, {{{16, 62}, {17, 25}, {0, 0}}}, johab<"룬 스태프">.c_str(), johab<"( 지력+62 / 항마력+25 )">.c_str(), johab<"마력을 모으는 지팡이.">.c_str(), johab<"장착 시 지력+62, 항마력+25">.c_str()},
@@ -150,6 +157,7 @@ inline constexpr std::array<ItemInfo, kItemCount> ItemTable = {{
     {117, 4230, 0, 2, {{{16, 31}, {17, 15}, {0, 0}}}, johab<"수정봉">.c_str(), johab<"( 지력+31 / 항마력+15 )">.c_str(), johab<"마법사가 쓰는 봉.">.c_str(), johab<"장착 시 지력+31, 항마력+15">.c_str()},
     {118, 5320, 0, 2, {{{16, 46}, {15, 15}, {0, 0}}}, johab<"생명의 봉">.c_str(), johab<"( 지력+46 / 방어력+15 )">.c_str(), johab<"마법사가 쓰는 봉.">.c_str(), johab<"장착 시 지력+46, 방어력+15">.c_str()},
     {119, 6340, 0, 2, {{{14, 38}, {16, 51}, {0, 0}}}, johab<"화염의 봉">.c_str(), johab<"( 공격력+38 / 지력+51 )">.c_str(), johab<"마법사가 쓰는 봉.">.c_str(), johab<"장착 시 공격력+38, 지력+51">.c_str()},
+    // id, price, inflict, effectCount, effects {kind, value} x3, name, label, desc1, desc2
     {120, 7220, 0, 2, {{{16, 68}, {18, 15}, {0, 0}}}, johab<"신비의 봉">.c_str(), johab<"( 지력+68 / 민첩성+15 )">.c_str(), johab<"마법사가 쓰는 봉.">.c_str(), johab<"장착 시 지력+68, 민첩성+15">.c_str()},
     {121, 8290, 0, 2, {{{16, 70}, {15, 15}, {0, 0}}}, johab<"백호봉">.c_str(), johab<"( 지력+70 / 방어력+15 )">.c_str(), johab<"마법사가 쓰는 봉.">.c_str(), johab<"장착 시 지력+70, 방어력+15">.c_str()},
     {122, 9830, 0, 2, {{{16, 77}, {18, 25}, {0, 0}}}, johab<"현자의 봉">.c_str(), johab<"( 지력+77 / 민첩성+25 )">.c_str(), johab<"마법사가 쓰는 봉.">.c_str(), johab<"장착 시 지력+77, 민첩성+25">.c_str()},
@@ -170,6 +178,7 @@ inline constexpr std::array<ItemInfo, kItemCount> ItemTable = {{
     {137, 11450, 0, 2, {{{16, 79}, {17, 25}, {0, 0}}}, johab<"무선">.c_str(), johab<"( 지력+79 / 항마력+25 )">.c_str(), johab<"바람을 일으키는 부채.">.c_str(), johab<"장착 시 지력+79, 항마력+25">.c_str()},
     {138, 14520, 0, 2, {{{16, 87}, {18, 25}, {0, 0}}}, johab<"공작선">.c_str(), johab<"( 지력+87 / 민첩성+25 )">.c_str(), johab<"바람을 일으키는 부채.">.c_str(), johab<"장착 시 지력+87, 민첩성+25">.c_str()},
     {139, 26600, 0, 2, {{{16, 102}, {18, 32}, {0, 0}}}, johab<"적일선">.c_str(), johab<"( 지력+102 / 민첩성+32 )">.c_str(), johab<"바람을 일으키는 부채.">.c_str(), johab<"장착 시 지력+102, 민첩성+32">.c_str()},
+    // id, price, inflict, effectCount, effects {kind, value} x3, name, label, desc1, desc2
     {140, 9200, 0, 2, {{{16, 70}, {18, 25}, {0, 0}}}, johab<"파초선">.c_str(), johab<"( 지력+70 / 민첩성+25 )">.c_str(), johab<"바람을 일으키는 부채.">.c_str(), johab<"장착 시 지력+70, 민첩성+25">.c_str()},
     {141, 7500, 0, 2, {{{16, 68}, {15, 30}, {0, 0}}}, johab<"자수선">.c_str(), johab<"( 지력+68 / 방어력+30 )">.c_str(), johab<"바람을 일으키는 부채.">.c_str(), johab<"장착 시 지력+68, 방어력+30">.c_str()},
     {142, 1630, 0, 1, {{{14, 12}, {0, 0}, {0, 0}}}, johab<"보우">.c_str(), johab<"( 공격력+12 )">.c_str(), johab<"멀리서 쏘는 활.">.c_str(), johab<"장착 시 공격력+12">.c_str()},
@@ -190,6 +199,7 @@ inline constexpr std::array<ItemInfo, kItemCount> ItemTable = {{
     {157, 3250, 0, 2, {{{14, 21}, {18, 8}, {0, 0}}}, johab<"풍신부">.c_str(), johab<"( 공격력+21 / 민첩성+8 )">.c_str(), johab<"무겁고 강한 도끼.">.c_str(), johab<"장착 시 공격력+21, 민첩성+8">.c_str()},
     {158, 1120, 0, 1, {{{14, 10}, {0, 0}, {0, 0}}}, johab<"황금도끼">.c_str(), johab<"( 공격력+10 )">.c_str(), johab<"무겁고 강한 도끼.">.c_str(), johab<"장착 시 공격력+10">.c_str()},
     {159, 1890, 0, 2, {{{14, 15}, {18, 5}, {0, 0}}}, johab<"토마호크">.c_str(), johab<"( 공격력+15 / 민첩성+5 )">.c_str(), johab<"무겁고 강한 도끼.">.c_str(), johab<"장착 시 공격력+15, 민첩성+5">.c_str()},
+    // id, price, inflict, effectCount, effects {kind, value} x3, name, label, desc1, desc2
     {160, 2510, 0, 2, {{{14, 21}, {15, 5}, {0, 0}}}, johab<"폴엑스">.c_str(), johab<"( 공격력+21 / 방어력+5 )">.c_str(), johab<"무겁고 강한 도끼.">.c_str(), johab<"장착 시 공격력+21, 방어력+5">.c_str()},
     {161, 3390, 0, 2, {{{14, 29}, {15, 12}, {0, 0}}}, johab<"그랜드 엑스">.c_str(), johab<"( 공격력+29 / 방어력+12 )">.c_str(), johab<"무겁고 강한 도끼.">.c_str(), johab<"장착 시 공격력+29, 방어력+12">.c_str()},
     {162, 4260, 0, 2, {{{14, 38}, {18, 10}, {0, 0}}}, johab<"베틀 엑스">.c_str(), johab<"( 공격력+38 / 민첩성+10 )">.c_str(), johab<"무겁고 강한 도끼.">.c_str(), johab<"장착 시 공격력+38, 민첩성+10">.c_str()},
@@ -210,6 +220,7 @@ inline constexpr std::array<ItemInfo, kItemCount> ItemTable = {{
     {177, 620, 0, 1, {{{15, 3}, {0, 0}, {0, 0}}}, johab<"수도복">.c_str(), johab<"( 방어력+3 )">.c_str(), johab<"마법의 힘이 깃든 옷.">.c_str(), johab<"장착 시 방어력+3">.c_str()},
     {178, 1210, 0, 2, {{{15, 8}, {17, 5}, {0, 0}}}, johab<"매직 로브">.c_str(), johab<"( 방어력+8 / 항마력+5 )">.c_str(), johab<"마법의 힘이 깃든 옷.">.c_str(), johab<"장착 시 방어력+8, 항마력+5">.c_str()},
     {179, 2210, 0, 2, {{{15, 18}, {18, 15}, {0, 0}}}, johab<"윈드 로브">.c_str(), johab<"( 방어력+18 / 민첩성+15 )">.c_str(), johab<"마법의 힘이 깃든 옷.">.c_str(), johab<"장착 시 방어력+18, 민첩성+15">.c_str()},
+    // id, price, inflict, effectCount, effects {kind, value} x3, name, label, desc1, desc2
     {180, 1610, 0, 2, {{{15, 10}, {17, 15}, {0, 0}}}, johab<"화이트 로브">.c_str(), johab<"( 방어력+10 / 항마력+15 )">.c_str(), johab<"마법의 힘이 깃든 옷.">.c_str(), johab<"장착 시 방어력+10, 항마력+15">.c_str()},
     {181, 2840, 0, 2, {{{15, 25}, {18, 8}, {0, 0}}}, johab<"프로텍션">.c_str(), johab<"( 방어력+25 / 민첩성+8 )">.c_str(), johab<"마법의 힘이 깃든 옷.">.c_str(), johab<"장착 시 방어력+25, 민첩성+8">.c_str()},
     {182, 4740, 0, 2, {{{15, 38}, {18, 15}, {0, 0}}}, johab<"쉐도우">.c_str(), johab<"( 방어력+38 / 민첩성+15 )">.c_str(), johab<"마법의 힘이 깃든 옷.">.c_str(), johab<"장착 시 방어력+38, 민첩성+15">.c_str()},
@@ -230,6 +241,7 @@ inline constexpr std::array<ItemInfo, kItemCount> ItemTable = {{
     {197, 7730, 0, 2, {{{15, 44}, {17, 10}, {0, 0}}}, johab<"플레트 아머">.c_str(), johab<"( 방어력+44 / 항마력+10 )">.c_str(), johab<"몸을 지켜 주는 갑옷.">.c_str(), johab<"장착 시 방어력+44, 항마력+10">.c_str()},
     {198, 9350, 0, 2, {{{15, 55}, {18, 20}, {0, 0}}}, johab<"배틀 아머">.c_str(), johab<"( 방어력+55 / 민첩성+20 )">.c_str(), johab<"몸을 지켜 주는 갑옷.">.c_str(), johab<"장착 시 방어력+55, 민첩성+20">.c_str()},
     {199, 12590, 0, 2, {{{15, 63}, {17, 25}, {0, 0}}}, johab<"다이아 아머">.c_str(), johab<"( 방어력+63 / 항마력+25 )">.c_str(), johab<"몸을 지켜 주는 갑옷.">.c_str(), johab<"장착 시 방어력+63, 항마력+25">.c_str()},
+    // id, price, inflict, effectCount, effects {kind, value} x3, name, label, desc1, desc2
     {200, 15440, 0, 2, {{{15, 75}, {17, 35}, {0, 0}}}, johab<"리플렉트">.c_str(), johab<"( 방어력+75 / 항마력+35 )">.c_str(), johab<"몸을 지켜 주는 갑옷.">.c_str(), johab<"장착 시 방어력+75, 항마력+35">.c_str()},
     {201, 25000, 0, 2, {{{15, 125}, {17, 65}, {0, 0}}}, johab<"썬라이트">.c_str(), johab<"( 방어력+125 / 항마력+65 )">.c_str(), johab<"몸을 지켜 주는 갑옷.">.c_str(), johab<"장착 시 방어력+125, 항마력+65">.c_str()},
     {202, 2230, 0, 1, {{{15, 15}, {0, 0}, {0, 0}}}, johab<"체인메일">.c_str(), johab<"( 방어력+15 )">.c_str(), johab<"쇠사슬을 엮은 갑옷.">.c_str(), johab<"장착 시 방어력+15">.c_str()},
@@ -239,5 +251,6 @@ inline constexpr std::array<ItemInfo, kItemCount> ItemTable = {{
     {206, 11350, 0, 2, {{{15, 56}, {18, 25}, {0, 0}}}, johab<"윈디월">.c_str(), johab<"( 방어력+56 / 민첩성+25 )">.c_str(), johab<"쇠사슬을 엮은 갑옷.">.c_str(), johab<"장착 시 방어력+56, 민첩성+25">.c_str()},
     {207, 14440, 0, 2, {{{15, 68}, {17, 34}, {0, 0}}}, johab<"님버스">.c_str(), johab<"( 방어력+68 / 항마력+34 )">.c_str(), johab<"쇠사슬을 엮은 갑옷.">.c_str(), johab<"장착 시 방어력+68, 항마력+34">.c_str()},
 }};
+// clang-format on
 
 }  // namespace kestrel

@@ -47,7 +47,9 @@ inline constexpr int kSpellCount = 58;
 // Stored after the last known spell of a spell list.
 inline constexpr int32_t kSpellListEnd = 58;
 
+// clang-format off
 inline constexpr std::array<SpellInfo, kSpellCount> SpellTable = {{
+    // power, circle, learnLevel, kind, name, desc1, desc2, casterEffect, mpCost, range, area, freezeTint, quakeTint, quakePattern, inflict, sound, layerCount, layers {picture, delay} x3
     {0, 0, 0, 0, johab<"">.c_str(), johab<"">.c_str(), johab<"">.c_str(), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, {{{0, 0}, {0, 0}, {0, 0}}}},
     {21, 3, 41, 0, johab<"엔젤 블래스트">.c_str(), johab<"적 하나에게 빛의 피해를 준다.">.c_str(), johab<"">.c_str(), 9, 100, 5, 0, 8, 4, 0, 0, 45, 1, {{{26, 0}, {0, 0}, {0, 0}}}},
     {15, 3, 38, 1, johab<"홀리 라이트">.c_str(), johab<"화면 안 모든 아군의 HP를 회복한다.">.c_str(), johab<"">.c_str(), 9, 75, 6, 5, 8, 4, 0, 0, 47, 1, {{{42, 0}, {0, 0}, {0, 0}}}},
@@ -68,6 +70,7 @@ inline constexpr std::array<SpellInfo, kSpellCount> SpellTable = {{
     {17, 5, 19, 0, johab<"레일 리프">.c_str(), johab<"주변 1칸의 적에게 자연의 피해를 준다.">.c_str(), johab<"">.c_str(), 0, 40, 5, 1, 6, 2, 1, 0, 58, 2, {{{17, 0}, {100, 4}, {0, 0}}}},
     {21, 5, 35, 0, johab<"우드 스피어">.c_str(), johab<"주변 1칸의 적에게 자연의 피해를 준다.">.c_str(), johab<"">.c_str(), 0, 80, 5, 1, 6, 2, 1, 0, 58, 2, {{{36, 0}, {100, 4}, {0, 0}}}},
     {15, 1, 10, 0, johab<"라이트닝">.c_str(), johab<"주변 1칸의 적에게 바람과 번개의 피해를 준다.">.c_str(), johab<"">.c_str(), 0, 20, 4, 1, 7, 3, 1, 0, 41, 1, {{{39, 0}, {0, 0}, {0, 0}}}},
+    // power, circle, learnLevel, kind, name, desc1, desc2, casterEffect, mpCost, range, area, freezeTint, quakeTint, quakePattern, inflict, sound, layerCount, layers {picture, delay} x3
     {19, 1, 27, 0, johab<"라이트닝 그라운드">.c_str(), johab<"주변 2칸의 적에게 바람과 번개의 피해를 준다.">.c_str(), johab<"마비 상태로 만들기도 한다.">.c_str(), 0, 40, 4, 2, 7, 3, 1, 4, 41, 1, {{{39, 0}, {0, 0}, {0, 0}}}},
     {27, 1, 37, 0, johab<"라이트닝 레이">.c_str(), johab<"적 하나에게 바람과 번개의 피해를 준다.">.c_str(), johab<"마비 상태로 만들기도 한다.">.c_str(), 0, 80, 5, 0, 7, 3, 1, 4, 53, 2, {{{23, 0}, {6, 5}, {0, 0}}}},
     {14, 1, 5, 0, johab<"윈드 커터">.c_str(), johab<"적 하나에게 바람과 번개의 피해를 준다.">.c_str(), johab<"">.c_str(), 0, 18, 6, 0, 7, 3, 1, 0, 52, 2, {{{20, 0}, {21, 5}, {0, 0}}}},
@@ -88,6 +91,7 @@ inline constexpr std::array<SpellInfo, kSpellCount> SpellTable = {{
     {10, 4, 21, 0, johab<"브리자드">.c_str(), johab<"적 하나에게 얼음의 피해를 준다.">.c_str(), johab<"냉동 상태로 만들기도 한다.">.c_str(), 0, 30, 4, 0, 0, 0, 0, 3, 49, 1, {{{7, 0}, {0, 0}, {0, 0}}}},
     {10, 5, 5, 0, johab<"포이즌">.c_str(), johab<"적 하나에게 자연의 피해를 준다.">.c_str(), johab<"중독 상태로 만들기도 한다.">.c_str(), 0, 25, 4, 0, 0, 0, 0, 1, 49, 1, {{{8, 0}, {0, 0}, {0, 0}}}},
     {10, 6, 15, 0, johab<"콘퓨즈">.c_str(), johab<"적 하나에게 어둠의 피해를 준다.">.c_str(), johab<"혼란 상태로 만들기도 한다.">.c_str(), 0, 25, 4, 0, 0, 0, 0, 2, 49, 1, {{{9, 0}, {0, 0}, {0, 0}}}},
+    // power, circle, learnLevel, kind, name, desc1, desc2, casterEffect, mpCost, range, area, freezeTint, quakeTint, quakePattern, inflict, sound, layerCount, layers {picture, delay} x3
     {10, 3, 12, 2, johab<"큐어 스턴">.c_str(), johab<"아군 하나의 마비를 풀어 준다.">.c_str(), johab<"">.c_str(), 0, 30, 3, 0, 0, 0, 0, 0, 49, 2, {{{13, 0}, {6, 2}, {0, 0}}}},
     {10, 3, 14, 2, johab<"히트 보디">.c_str(), johab<"아군 하나의 냉동을 풀어 준다.">.c_str(), johab<"">.c_str(), 0, 30, 3, 0, 0, 0, 0, 0, 49, 2, {{{8, 0}, {11, 2}, {0, 0}}}},
     {10, 3, 5, 2, johab<"안티도우트">.c_str(), johab<"아군 하나의 중독을 풀어 준다.">.c_str(), johab<"">.c_str(), 0, 25, 3, 0, 0, 0, 0, 0, 49, 2, {{{9, 0}, {13, 2}, {0, 0}}}},
@@ -107,5 +111,6 @@ inline constexpr std::array<SpellInfo, kSpellCount> SpellTable = {{
     {38, 0, 0, 0, johab<"마령섬광시">.c_str(), johab<"온 힘을 다해 펼치는 필살기.">.c_str(), johab<"">.c_str(), 0, 95, 7, 0, 0, 0, 0, 0, 0, 0, {{{0, 0}, {0, 0}, {0, 0}}}},
     {45, 2, 5, 0, johab<"광검폭렬파">.c_str(), johab<"주변 1칸의 적에게 불꽃의 피해를 준다.">.c_str(), johab<"">.c_str(), 0, 90, 4, 1, 1, 1, 1, 0, 16, 1, {{{41, 0}, {0, 0}, {0, 0}}}},
 }};
+// clang-format on
 
 }  // namespace kestrel

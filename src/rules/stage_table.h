@@ -30,7 +30,9 @@ static_assert(sizeof(StageRecord) == 16 * sizeof(int32_t));
 
 inline constexpr int kStageCount = 100;
 
+// clang-format off
 inline constexpr std::array<StageRecord, kStageCount> StageTable = {{
+    // victoryRows, defeatRows, ordinary {items, gold}, alternative {items, gold}, bonus {items, gold}
     {{0, 0}, {0, 0}, {{0, 0, 0}, 0}, {{0, 0, 0}, 0}, {{0, 0, 0}, 0}},  // 0
     {{1, 2}, {21, 22}, {{0, 0, -1}, 700}, {{0, 0, 0}, 400}, {{19, 2, -1}, 800}},  // 1
     {{3, 0}, {21, 0}, {{0, 0, -1}, 600}, {{-1, -1, -1}, -1}, {{-1, -1, -1}, -1}},  // 2
@@ -51,6 +53,7 @@ inline constexpr std::array<StageRecord, kStageCount> StageTable = {{
     {{0, 0}, {0, 0}, {{0, 0, 0}, 0}, {{0, 0, 0}, 0}, {{0, 0, 0}, 0}},  // 17
     {{6, 0}, {21, 29}, {{2, 1, 0}, 1750}, {{-1, -1, -1}, -1}, {{11, 5, -1}, 2250}},  // 18
     {{1, 0}, {21, 30}, {{2, 0, 1}, 2000}, {{-1, -1, -1}, -1}, {{-1, -1, -1}, -1}},  // 19
+    // victoryRows, defeatRows, ordinary {items, gold}, alternative {items, gold}, bonus {items, gold}
     {{1, 4}, {21, 31}, {{5, 8, 10}, 3100}, {{2, 2, 4}, 2500}, {{-1, -1, -1}, -1}},  // 20
     {{0, 0}, {0, 0}, {{0, 0, 0}, 0}, {{0, 0, 0}, 0}, {{0, 0, 0}, 0}},  // 21
     {{7, 0}, {21, 32}, {{5, 2, 4}, 2300}, {{-1, -1, -1}, -1}, {{-1, -1, -1}, -1}},  // 22
@@ -71,6 +74,7 @@ inline constexpr std::array<StageRecord, kStageCount> StageTable = {{
     {{1, 0}, {21, 0}, {{5, 4, 4}, 4100}, {{-1, -1, -1}, -1}, {{-1, -1, -1}, -1}},  // 37
     {{10, 0}, {21, 0}, {{18, 2, 1}, 3250}, {{-1, -1, -1}, -1}, {{-1, -1, -1}, -1}},  // 38
     {{1, 0}, {21, 0}, {{5, 4, 2}, 3500}, {{-1, -1, -1}, -1}, {{-1, -1, -1}, -1}},  // 39
+    // victoryRows, defeatRows, ordinary {items, gold}, alternative {items, gold}, bonus {items, gold}
     {{12, 0}, {21, 0}, {{18, 5, -1}, 4800}, {{16, 15, 11}, 4500}, {{18, 12, -1}, 3750}},  // 40
     {{13, 0}, {21, 0}, {{19, 15, 11}, 7500}, {{-1, -1, -1}, -1}, {{-1, -1, -1}, -1}},  // 41
     {{14, 0}, {21, 0}, {{18, 5, -1}, 4100}, {{-1, -1, -1}, -1}, {{-1, -1, -1}, -1}},  // 42
@@ -91,6 +95,7 @@ inline constexpr std::array<StageRecord, kStageCount> StageTable = {{
     {{0, 0}, {0, 0}, {{0, 0, 0}, 0}, {{0, 0, 0}, 0}, {{0, 0, 0}, 0}},  // 57
     {{0, 0}, {0, 0}, {{0, 0, 0}, 0}, {{0, 0, 0}, 0}, {{0, 0, 0}, 0}},  // 58
     {{1, 0}, {21, 37}, {{17, 5, -1}, 2150}, {{-1, -1, -1}, -1}, {{-1, -1, -1}, -1}},  // 59
+    // victoryRows, defeatRows, ordinary {items, gold}, alternative {items, gold}, bonus {items, gold}
     {{0, 0}, {0, 0}, {{0, 0, 0}, 0}, {{0, 0, 0}, 0}, {{0, 0, 0}, 0}},  // 60
     {{1, 0}, {21, 0}, {{14, 2, -1}, 3250}, {{-1, -1, -1}, -1}, {{-1, -1, -1}, -1}},  // 61
     {{0, 0}, {0, 0}, {{0, 0, 0}, 0}, {{0, 0, 0}, 0}, {{0, 0, 0}, 0}},  // 62
@@ -111,6 +116,7 @@ inline constexpr std::array<StageRecord, kStageCount> StageTable = {{
     {{0, 0}, {0, 0}, {{0, 0, 0}, 0}, {{0, 0, 0}, 0}, {{0, 0, 0}, 0}},  // 77
     {{1, 0}, {21, 38}, {{18, 5, -1}, 4500}, {{-1, -1, -1}, -1}, {{-1, -1, -1}, -1}},  // 78
     {{1, 0}, {21, 38}, {{5, 2, -1}, 3400}, {{-1, -1, -1}, -1}, {{-1, -1, -1}, -1}},  // 79
+    // victoryRows, defeatRows, ordinary {items, gold}, alternative {items, gold}, bonus {items, gold}
     {{0, 0}, {0, 0}, {{0, 0, 0}, 0}, {{0, 0, 0}, 0}, {{0, 0, 0}, 0}},  // 80
     {{1, 0}, {21, 0}, {{5, 5, 5}, 5500}, {{-1, -1, -1}, -1}, {{18, 17, -1}, 3600}},  // 81
     {{1, 0}, {21, 0}, {{19, 18, 17}, 11600}, {{-1, -1, -1}, -1}, {{-1, -1, -1}, -1}},  // 82
@@ -132,6 +138,7 @@ inline constexpr std::array<StageRecord, kStageCount> StageTable = {{
     {{0, 0}, {0, 0}, {{0, 0, 0}, 0}, {{0, 0, 0}, 0}, {{0, 0, 0}, 0}},  // 98
     {{0, 0}, {0, 0}, {{0, 0, 0}, 0}, {{0, 0, 0}, 0}, {{0, 0, 0}, 0}},  // 99
 }};
+// clang-format on
 
 // True for a stage number that has a record.
 constexpr bool isStageNumber(int n) { return n >= 0 && n < kStageCount && StageTable[static_cast<std::size_t>(n)].victoryRows[0] != 0; }

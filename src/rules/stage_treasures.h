@@ -18,6 +18,7 @@ inline constexpr int kTreasureStageCount = 88;
 namespace treasure_detail {
 constexpr std::array<TreasureBlock, kTreasureStageCount> makeTable() {
   std::array<TreasureBlock, kTreasureStageCount> t{};
+  // count, column, row, item, column, row, item, ...
   t[1] = {2, 2, 13, 23, 9, 8, 2};
   t[9] = {2, 12, 14, 500, 2, 8, 11};
   return t;

@@ -30,7 +30,9 @@ struct UnitTypeInfo {
 
 inline constexpr int kUnitTypeCount = 91;
 
+// clang-format off
 inline constexpr std::array<UnitTypeInfo, kUnitTypeCount> UnitTypeTable = {{
+    // flying, noWeapon, reach, name, description, hitEffect, attackSound, hurtSound, stepSound
     {0, 0, 0, johab<"소운">.c_str(), johab<"가까이 다가와 무기로 공격한다.">.c_str(), 0, 8, 19, 1},
     {0, 0, 0, johab<"나우테스">.c_str(), johab<"가까이 다가와 무기로 공격한다.">.c_str(), 4, 12, 20, 1},
     {0, 0, 0, johab<"리블">.c_str(), johab<"가까이 다가와 무기로 공격한다.">.c_str(), 0, 8, 28, 1},
@@ -51,6 +53,7 @@ inline constexpr std::array<UnitTypeInfo, kUnitTypeCount> UnitTypeTable = {{
     {0, 0, 2, johab<"케이슨">.c_str(), johab<"창으로 두 칸을 함께 찌른다.">.c_str(), 3, 11, 32, 1},
     {0, 0, 0, johab<"피리코">.c_str(), johab<"가까이 다가와 무기로 공격한다.">.c_str(), 6, 14, 33, 1},
     {0, 0, 2, johab<"시링">.c_str(), johab<"창으로 두 칸을 함께 찌른다.">.c_str(), 3, 11, 34, 1},
+    // flying, noWeapon, reach, name, description, hitEffect, attackSound, hurtSound, stepSound
     {1, 0, 2, johab<"베르칸">.c_str(), johab<"하늘을 날아 지형을 가리지 않는다.^창으로 두 칸을 함께 찌른다.">.c_str(), 3, 11, 32, 2},
     {0, 0, 0, johab<"오쇼">.c_str(), johab<"가까이 다가와 무기로 공격한다.">.c_str(), 6, 14, 32, 1},
     {0, 1, 0, johab<"루가">.c_str(), johab<"무기 대신 마법으로 싸운다.">.c_str(), 0, 0, 32, 1},
@@ -71,6 +74,7 @@ inline constexpr std::array<UnitTypeInfo, kUnitTypeCount> UnitTypeTable = {{
     {0, 0, 0, johab<"우르페인">.c_str(), johab<"가까이 다가와 무기로 공격한다.">.c_str(), 0, 8, 32, 1},
     {0, 1, 0, johab<"에스로">.c_str(), johab<"무기 대신 마법으로 싸운다.">.c_str(), 0, 0, 32, 1},
     {0, 0, 0, johab<"크랩">.c_str(), johab<"가까이 다가와 무기로 공격한다.">.c_str(), 0, 8, 32, 1},
+    // flying, noWeapon, reach, name, description, hitEffect, attackSound, hurtSound, stepSound
     {0, 0, 0, johab<"코사툰">.c_str(), johab<"가까이 다가와 무기로 공격한다.">.c_str(), 37, 16, 36, 6},
     {0, 0, 0, johab<"니골">.c_str(), johab<"가까이 다가와 무기로 공격한다.">.c_str(), 37, 17, 36, 6},
     {0, 0, 0, johab<"프레이스">.c_str(), johab<"가까이 다가와 무기로 공격한다.">.c_str(), 6, 14, 33, 1},
@@ -91,6 +95,7 @@ inline constexpr std::array<UnitTypeInfo, kUnitTypeCount> UnitTypeTable = {{
     {0, 0, 0, johab<"중장기사">.c_str(), johab<"가까이 다가와 무기로 공격한다.">.c_str(), 2, 10, 32, 1},
     {0, 0, 2, johab<"창기사">.c_str(), johab<"창으로 두 칸을 함께 찌른다.">.c_str(), 3, 11, 32, 1},
     {0, 0, 0, johab<"친위대">.c_str(), johab<"가까이 다가와 무기로 공격한다.">.c_str(), 0, 8, 32, 1},
+    // flying, noWeapon, reach, name, description, hitEffect, attackSound, hurtSound, stepSound
     {0, 0, 0, johab<"일반병">.c_str(), johab<"가까이 다가와 무기로 공격한다.">.c_str(), 0, 8, 32, 1},
     {0, 0, 0, johab<"돌격병">.c_str(), johab<"가까이 다가와 무기로 공격한다.">.c_str(), 4, 12, 32, 1},
     {0, 0, 0, johab<"철갑병">.c_str(), johab<"가까이 다가와 무기로 공격한다.">.c_str(), 0, 8, 32, 1},
@@ -111,6 +116,7 @@ inline constexpr std::array<UnitTypeInfo, kUnitTypeCount> UnitTypeTable = {{
     {0, 1, 0, johab<"흡혈귀">.c_str(), johab<"무기 대신 마법으로 싸운다.">.c_str(), 0, 0, 35, 6},
     {1, 0, 0, johab<"가고일">.c_str(), johab<"하늘을 날아 지형을 가리지 않는다.^가까이 다가와 무기로 공격한다.">.c_str(), 2, 12, 36, 3},
     {1, 0, 0, johab<"헬데몬">.c_str(), johab<"하늘을 날아 지형을 가리지 않는다.^가까이 다가와 무기로 공격한다.">.c_str(), 2, 12, 36, 3},
+    // flying, noWeapon, reach, name, description, hitEffect, attackSound, hurtSound, stepSound
     {0, 0, 0, johab<"드래곤">.c_str(), johab<"가까이 다가와 무기로 공격한다.">.c_str(), 5, 13, 35, 1},
     {0, 0, 0, johab<"파이어드래곤">.c_str(), johab<"가까이 다가와 무기로 공격한다.">.c_str(), 5, 13, 36, 1},
     {0, 0, 0, johab<"화이트드래곤">.c_str(), johab<"가까이 다가와 무기로 공격한다.">.c_str(), 5, 13, 36, 1},
@@ -123,5 +129,6 @@ inline constexpr std::array<UnitTypeInfo, kUnitTypeCount> UnitTypeTable = {{
     {0, 0, 0, johab<"마검전사">.c_str(), johab<"가까이 다가와 무기로 공격한다.">.c_str(), 0, 8, 33, 1},
     {0, 0, 0, johab<"클러츠">.c_str(), johab<"가까이 다가와 무기로 공격한다.">.c_str(), 8, 0, 0, 0},
 }};
+// clang-format on
 
 }  // namespace kestrel

@@ -20,15 +20,9 @@ void Display::reset() {
   *this = Display{};
 }
 
-namespace {
-
-// The keyboard and mouse go before a fatal error's message, so the mouse is
-// free to answer it.
 void RegisterInputRelease() {
   RegisterFatalRelease(&game.input, [] { game.input.reset(); });
 }
-
-}  // namespace
 
 void RegisterDisplayRelease() {
   RegisterFatalRelease(&display, [] {

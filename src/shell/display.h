@@ -32,6 +32,10 @@ bool SetMode(int width, int height, int bits);
 // once the device exists): the primary surface goes and the device is given
 // back before the error's message shows.
 void RegisterDisplayRelease();
+// The same for the keyboard and mouse in the shell's input slot (start-up
+// does it once the input exists): they are let go, so the mouse is free to
+// answer the message.
+void RegisterInputRelease();
 void ReleaseDisplay();
 void StartMedia();
 

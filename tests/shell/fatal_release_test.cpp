@@ -1,4 +1,6 @@
-#include "shell/fatal_error.h"
+// The fatal error gives the display and the input back before its messages,
+// through the releases the shell registered with it.
+#include "platform/fatal_error.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +11,8 @@
 #include "platform/platform.h"
 #include "shell/display.h"
 #include "shell/game_state.h"
+#include "support/display_rig.h"
+#include "support/headless_rig.h"
 
 namespace kestrel {
 namespace {
@@ -36,17 +40,16 @@ class LoggedInput final : public InputDevices {
 void loggedBox(std::string_view text, std::string_view) { calls.push_back("box " + std::string(text)); }
 
 TEST(FatalError, GivesUpTheDisplayAndTheInputOnceEachBeforeItsMessages) {
-  LoggedVideo video;
+  LoggedVideo video;  // outlive the rig, whose reset may still release them
   LoggedInput input;
-  game.reset();
-  display.reset();
-  platform = Platform{};
+  testing::HeadlessRig rig;
+  testing::makeDisplay(rig);
   platform.video = &video;
   platform.input = &input;
   platform.messageBox = &loggedBox;
   calls.clear();
-  display.deviceCreated = true;
   game.input = std::make_unique<Input>();
+  RegisterInputRelease();
 
   EXPECT_THROW(FatalError({"first", "second"}), FatalErrorExit);
   // What the program does after catching it: the game record and the display go.
@@ -55,8 +58,6 @@ TEST(FatalError, GivesUpTheDisplayAndTheInputOnceEachBeforeItsMessages) {
 
   const std::vector<std::string> expected{"display released", "input released", "box first", "box second"};
   EXPECT_EQ(calls, expected) << "the messages show with the window and the mouse given back, and nothing twice";
-  display.reset();
-  platform = Platform{};
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ ShellExit runGuarded(uint32_t seed, const GameOptions& o) {
 }
 
 // The state the headless dump shows: the game as it was when it ended.
-std::string finalState;
+nlohmann::ordered_json finalState;
 
 void takeFinalState() { finalState = stateDumpJson(); }
 

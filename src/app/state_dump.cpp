@@ -27,7 +27,8 @@ nlohmann::ordered_json stateDumpJson() {
 
 bool writeStateDump(const std::filesystem::path& file, const nlohmann::ordered_json& state, const DumpExtras& extras,
                     std::string& error) {
-  // A run that never took its state (null) still gets an object saying how it ended.
+  // A state never taken is null; setting a field makes it an object, so such a
+  // run still says how it ended.
   nlohmann::ordered_json j = state;
   j["frames"] = extras.frames;
   j["exitCode"] = extras.exitCode;

@@ -85,14 +85,14 @@ TEST_F(TitleRun, NewGameReachesStagePreparation) {
   EXPECT_EQ(Dump(trail.begin(), trail.begin() + 3), Dump::array({1, 2, 3})) << d;
   EXPECT_EQ(d["stage"], 1) << d;
   EXPECT_EQ(d["nextStage"], 2) << d;
-  EXPECT_EQ(d["exitReason"], "frames") << d;
+  EXPECT_EQ(d["exitReason"], std::string("frames")) << d;
 }
 
 TEST_F(TitleRun, ExitEndsTheProgramCleanly) {
   const auto r = run("2 mouse -100 70\n3 down left\n", {"--frames", "100"});
   EXPECT_EQ(r.exitCode, 0) << r.err;
   Dump d = dump();
-  EXPECT_EQ(d["exitReason"], "exit") << d;
+  EXPECT_EQ(d["exitReason"], std::string("exit")) << d;
   EXPECT_EQ(d["frames"], 3) << "no frame runs after Exit: " << d;
   EXPECT_EQ(d["musicTrack"], 0) << d;
 }
@@ -103,11 +103,11 @@ TEST_F(TitleRun, DumpHasEveryFieldInItsPlace) {
   const auto r = run("", {"--frames", "4"});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   const std::pair<const char*, const char*> fields[] = {
-      {"state", "number"},         {"statesVisited", "array"}, {"stage", "number"},
-      {"nextStage", "number"},     {"stageOverride", "number"}, {"stagesEntered", "number"},
-      {"lateStory", "boolean"},    {"frameDeltaMs", "number"}, {"musicTrack", "number"},
-      {"musicElapsedMs", "number"}, {"treasures", "array"},    {"frames", "number"},
-      {"exitCode", "number"},      {"exitReason", "string"},
+      {"state", "number"},          {"statesVisited", "array"},  {"stage", "number"},
+      {"nextStage", "number"},      {"stageOverride", "number"}, {"stagesEntered", "number"},
+      {"lateStory", "boolean"},     {"frameDeltaMs", "number"},  {"musicTrack", "number"},
+      {"musicElapsedMs", "number"}, {"treasures", "array"},      {"frames", "number"},
+      {"exitCode", "number"},       {"exitReason", "string"},
   };
   Dump d = dump();
   std::vector<std::string> want, got;

@@ -41,7 +41,7 @@ TEST(LauncherDumpFile, ProgramNamesAndFilesComeBackAsWritten) {
     Dump& d = *read;
     EXPECT_EQ(d["programs"][0]["name"], c.read) << d;
     EXPECT_EQ(d["programs"][0]["path"], "/disc/" + c.read) << d;
-    EXPECT_EQ(d["exitReason"], "menu") << d;
+    EXPECT_EQ(d["exitReason"], std::string("menu")) << d;
   }
 }
 

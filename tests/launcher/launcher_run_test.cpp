@@ -70,12 +70,12 @@ TEST(LauncherRun, EachEntryStartsItsProgramAndQuitsOrStays) {
     RunResult run = runLauncher(disc, clickAt(r.x, r.y), 30);
     EXPECT_EQ(run.exitCode, 0);
     Dump& d = run.dump;
-    EXPECT_EQ(d["exitReason"], r.reason) << d;
+    EXPECT_EQ(d["exitReason"], std::string(r.reason)) << d;
     EXPECT_EQ(d["frames"], r.frames) << d;
     EXPECT_EQ(d["sounds"], Dump::array({132, 134})) << d;
     // The path is the disc's file, which differs from run to run.
     Dump programs = Dump::array();
-    for (const Dump& p : d["programs"]) programs.push_back({{"name", p["name"]}, {"started", p["started"]}});
+    for (Dump p : d["programs"]) programs.push_back({{"name", p["name"]}, {"started", p["started"]}});
     EXPECT_EQ(programs, r.programs) << d;
     if (r.program) {
       const auto note = waitForNote(disc / "note");
@@ -99,14 +99,14 @@ TEST(LauncherRun, HoverSoundsFollowTheEntriesMovedOnto) {
   Dump& d = run.dump;
   EXPECT_EQ(d["hotItem"], 2) << d;
   EXPECT_EQ(d["sounds"], Dump::array({132, 132, 132, 132})) << d;
-  EXPECT_EQ(d["exitReason"], "frames") << d;
+  EXPECT_EQ(d["exitReason"], std::string("frames")) << d;
 }
 
 TEST(LauncherRun, TheScriptOrAnOptionCanEndTheRun) {
   TempFolder disc;
   RunResult run = runLauncher(disc, "3 quit\n", 30);
   EXPECT_EQ(run.exitCode, 0);
-  EXPECT_EQ(run.dump["exitReason"], "quit") << run.dump;
+  EXPECT_EQ(run.dump["exitReason"], std::string("quit")) << run.dump;
   run = runLauncher(disc, "", 5, " --frobnicate");
   EXPECT_EQ(run.exitCode, 2);
 }
@@ -120,7 +120,7 @@ TEST(LauncherRun, DumpHasEveryFieldInItsPlace) {
   ASSERT_EQ(run.exitCode, 0);
   Dump& d = run.dump;
   const std::pair<const char*, const char*> fields[] = {
-      {"hotItem", "number"}, {"previousHotItem", "number"}, {"sounds", "array"},    {"programs", "array"},
+      {"hotItem", "number"}, {"previousHotItem", "number"}, {"sounds", "array"},     {"programs", "array"},
       {"frames", "number"},  {"exitCode", "number"},        {"exitReason", "string"},
   };
   std::vector<std::string> want, got;

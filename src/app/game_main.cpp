@@ -42,7 +42,7 @@ ShellExit runGuarded(uint32_t seed, const GameOptions& o, const std::function<vo
 }
 
 // The state the headless dump shows: the game as it was when it ended.
-std::string finalState;
+nlohmann::ordered_json finalState;
 
 void takeFinalState() { finalState = stateDumpJson(); }
 

@@ -1,59 +1,41 @@
 #include "app/state_dump.h"
 
 #include <fstream>
-#include <sstream>
 
 #include "shell/game_state.h"
 #include "shell/state_trail.h"
 
 namespace kestrel {
 
-namespace {
-std::string quoted(const std::string& s) {
-  std::string out = "\"";
-  for (char c : s) {
-    if (c == '"' || c == '\\') out += '\\';
-    if (static_cast<unsigned char>(c) < 0x20) continue;
-    out += c;
-  }
-  return out + "\"";
-}
-}  // namespace
-
-std::string stateDumpJson() {
-  std::ostringstream j;
-  j << "  \"state\": " << game.state << ",\n";
-  j << "  \"statesVisited\": [";
-  for (size_t i = 0; i < stateTrail.size(); ++i) j << (i ? ", " : "") << stateTrail[i];
-  j << "],\n";
-  j << "  \"stage\": " << game.stage << ",\n";
-  j << "  \"nextStage\": " << game.nextStage << ",\n";
-  j << "  \"stageOverride\": " << game.stageOverride << ",\n";
-  j << "  \"stagesEntered\": " << game.stagesEntered << ",\n";
-  j << "  \"lateStory\": " << (game.lateStory ? "true" : "false") << ",\n";
-  j << "  \"frameDeltaMs\": " << game.frameDeltaMs << ",\n";
-  j << "  \"musicTrack\": " << game.musicTrack << ",\n";
-  j << "  \"musicElapsedMs\": " << game.musicElapsedMs << ",\n";
-  j << "  \"treasures\": [";
-  for (size_t i = 0; i < game.treasures.size(); ++i) j << (i ? ", " : "") << game.treasures[i];
-  j << "],\n";
-  return j.str();
+// An ordered object keeps the fields in the order they are set here, so every
+// dump lists them alike and a diff of two runs lines up.
+nlohmann::ordered_json stateDumpJson() {
+  nlohmann::ordered_json j;
+  j["state"] = game.state;
+  j["statesVisited"] = stateTrail;
+  j["stage"] = game.stage;
+  j["nextStage"] = game.nextStage;
+  j["stageOverride"] = game.stageOverride;
+  j["stagesEntered"] = game.stagesEntered;
+  j["lateStory"] = game.lateStory;
+  j["frameDeltaMs"] = game.frameDeltaMs;
+  j["musicTrack"] = game.musicTrack;
+  j["musicElapsedMs"] = game.musicElapsedMs;
+  j["treasures"] = game.treasures;
+  return j;
 }
 
-namespace {
-std::string endJson(const DumpExtras& x) {
-  std::ostringstream j;
-  j << "  \"frames\": " << x.frames << ",\n";
-  j << "  \"exitCode\": " << x.exitCode << ",\n";
-  j << "  \"exitReason\": " << quoted(x.exitReason) << "\n";
-  return j.str();
-}
-}  // namespace
-
-bool writeStateDump(const std::filesystem::path& file, const std::string& state, const DumpExtras& extras,
+bool writeStateDump(const std::filesystem::path& file, const nlohmann::ordered_json& state, const DumpExtras& extras,
                     std::string& error) {
+  // A state never taken is null; setting a field makes it an object, so such a
+  // run still says how it ended.
+  nlohmann::ordered_json j = state;
+  j["frames"] = extras.frames;
+  j["exitCode"] = extras.exitCode;
+  j["exitReason"] = extras.exitReason;
   std::ofstream out(file);
-  out << "{\n" << state << endJson(extras) << "}\n";
+  // Bytes that are not UTF-8 are written as U+FFFD, so the file stays JSON.
+  out << j.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
   if (!out) {
     error = "cannot write " + file.string();
     return false;

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 namespace kestrel {
 
 struct DumpExtras {
@@ -11,10 +13,10 @@ struct DumpExtras {
   int frames = 0;
 };
 
-// The game's state, as the body of a JSON object (without the braces).
-std::string stateDumpJson();
+// The game's state as the dump's fields, in the order the dump lists them.
+nlohmann::ordered_json stateDumpJson();
 // Writes the dump: the state taken when the game ended, then how it ended.
-bool writeStateDump(const std::filesystem::path& file, const std::string& state, const DumpExtras& extras,
+bool writeStateDump(const std::filesystem::path& file, const nlohmann::ordered_json& state, const DumpExtras& extras,
                     std::string& error);
 
 }  // namespace kestrel

@@ -1,55 +1,32 @@
 #include "launcher/launcher_dump.h"
 
-#include <cstdio>
 #include <fstream>
-#include <sstream>
 
 namespace kestrel::launcher {
 
-namespace {
-std::string quoted(const std::string& s) {
-  std::string out = "\"";
-  for (char c : s) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      char esc[8];
-      std::snprintf(esc, sizeof esc, "\\u%04x", static_cast<unsigned>(c));
-      out += esc;
-    } else {
-      out += c;
-    }
+// An ordered object keeps the fields in the order they are set here, so every
+// dump lists them alike.
+nlohmann::ordered_json launcherDumpJson(const LauncherDump& d) {
+  nlohmann::ordered_json j;
+  j["hotItem"] = int{d.hotItems.hot};
+  j["previousHotItem"] = int{d.hotItems.previous};
+  j["sounds"] = d.sounds;
+  nlohmann::ordered_json programs = nlohmann::ordered_json::array();
+  for (const StartedProgram& p : d.programs) {
+    programs.push_back({{"name", p.name}, {"path", p.path}, {"started", p.started}});
   }
-  return out + "\"";
-}
-}  // namespace
-
-std::string launcherDumpJson(const LauncherDump& d) {
-  std::ostringstream j;
-  j << "{\n";
-  j << "  \"hotItem\": " << int{d.hotItems.hot} << ",\n";
-  j << "  \"previousHotItem\": " << int{d.hotItems.previous} << ",\n";
-  j << "  \"sounds\": [";
-  for (size_t i = 0; i < d.sounds.size(); ++i) j << (i ? ", " : "") << d.sounds[i];
-  j << "],\n";
-  j << "  \"programs\": [";
-  for (size_t i = 0; i < d.programs.size(); ++i) {
-    const auto& p = d.programs[i];
-    j << (i ? "," : "") << "\n    {\"name\": " << quoted(p.name) << ", \"path\": " << quoted(p.path)
-      << ", \"started\": " << (p.started ? "true" : "false") << "}";
-  }
-  j << (d.programs.empty() ? "" : "\n  ") << "],\n";
-  j << "  \"frames\": " << d.frames << ",\n";
-  j << "  \"exitCode\": " << d.exitCode << ",\n";
-  j << "  \"exitReason\": " << quoted(d.exitReason) << "\n";
-  j << "}\n";
-  return j.str();
+  j["programs"] = std::move(programs);
+  j["frames"] = d.frames;
+  j["exitCode"] = d.exitCode;
+  j["exitReason"] = d.exitReason;
+  return j;
 }
 
 bool writeLauncherDump(const std::filesystem::path& file, const LauncherDump& dump, std::string& error) {
   std::ofstream out(file);
-  out << launcherDumpJson(dump);
+  // A file name on a copied disc need not be UTF-8; such bytes are written
+  // as U+FFFD, so the file stays JSON and the launcher still ends cleanly.
+  out << launcherDumpJson(dump).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
   if (!out) {
     error = "cannot write " + file.string();
     return false;

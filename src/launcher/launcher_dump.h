@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "launcher/hot_items.h"
 #include "launcher/program_starter.h"
 
@@ -19,7 +21,8 @@ struct LauncherDump {
   std::string exitReason;
 };
 
-std::string launcherDumpJson(const LauncherDump& dump);
+// The dump's fields, in the order the dump lists them.
+nlohmann::ordered_json launcherDumpJson(const LauncherDump& dump);
 bool writeLauncherDump(const std::filesystem::path& file, const LauncherDump& dump, std::string& error);
 
 }  // namespace kestrel::launcher

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/png_image.h"
+#include "support/dump_file.h"
 #include "support/headless_rig.h"
 #include "support/run_program.h"
 
@@ -12,8 +13,9 @@ namespace kestrel {
 namespace {
 
 using testing::builtProgram;
+using testing::Dump;
+using testing::dumpOf;
 using testing::runProgram;
-using testing::slurp;
 using testing::TempFolder;
 
 TEST(StageViewRun, EdgeScrollingMovesTheCameraOverTheForgedMap) {
@@ -30,7 +32,8 @@ TEST(StageViewRun, EdgeScrollingMovesTheCameraOverTheForgedMap) {
                                "--dump", (scratch / "dump.json").string()},
                               scratch.path());
     ASSERT_EQ(r.exitCode, 0) << stage << ": " << r.err;
-    EXPECT_NE(slurp(scratch / "dump.json").find("\"state\": 6,"), std::string::npos);
+    Dump d = dumpOf(scratch / "dump.json");
+    EXPECT_EQ(d["state"], 6) << d;
     std::string error;
     auto before = readPng(scratch / "before.png", error);
     auto after = readPng(scratch / "after.png", error);

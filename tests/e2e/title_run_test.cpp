@@ -5,6 +5,7 @@
 
 #include "media/pxr.h"
 #include "platform/png_image.h"
+#include "support/dump_file.h"
 #include "support/headless_rig.h"
 #include "support/run_program.h"
 
@@ -12,8 +13,9 @@ namespace kestrel {
 namespace {
 
 using testing::builtProgram;
+using testing::Dump;
+using testing::dumpOf;
 using testing::runProgram;
-using testing::slurp;
 using testing::TempFolder;
 
 class TitleRun : public ::testing::Test {
@@ -36,7 +38,7 @@ class TitleRun : public ::testing::Test {
     args.insert(args.end(), extra.begin(), extra.end());
     return runProgram(builtProgram("kestrel"), args, scratch.path());
   }
-  std::string dump() { return slurp(scratch / "dump.json"); }
+  Dump dump() { return dumpOf(scratch / "dump.json"); }
 
   static TempFolder* data_;
   TempFolder scratch;
@@ -66,8 +68,9 @@ TEST_F(TitleRun, TitleIsTheForgedPictureInEveryLayout) {
       }
     }
     EXPECT_EQ(differences, 0) << layout;
-    EXPECT_NE(dump().find("\"state\": 2"), std::string::npos) << dump();
-    EXPECT_NE(dump().find("\"musicTrack\": 2"), std::string::npos) << dump();
+    Dump d = dump();
+    EXPECT_EQ(d["state"], 2) << d;
+    EXPECT_EQ(d["musicTrack"], 2) << d;
   }
 }
 
@@ -75,20 +78,46 @@ TEST_F(TitleRun, NewGameReachesStagePreparation) {
   // The arrow starts at (320, 240); 2 x (-100, 10) puts it on New game.
   const auto r = run("2 mouse -100 10\n3 down left\n4 up left\n", {"--frames", "8"});
   ASSERT_EQ(r.exitCode, 0) << r.err;
-  const std::string d = dump();
-  EXPECT_NE(d.find("\"statesVisited\": [1, 2, 3"), std::string::npos) << d;
-  EXPECT_NE(d.find("\"stage\": 1"), std::string::npos) << d;
-  EXPECT_NE(d.find("\"nextStage\": 2"), std::string::npos) << d;
-  EXPECT_NE(d.find("\"exitReason\": \"frames\""), std::string::npos) << d;
+  Dump d = dump();
+  // Opening, title and stage preparation come first; the run may go on from there.
+  const Dump& trail = d["statesVisited"];
+  ASSERT_TRUE(trail.is_array() && trail.size() >= 3) << d;
+  EXPECT_EQ(Dump(trail.begin(), trail.begin() + 3), Dump::array({1, 2, 3})) << d;
+  EXPECT_EQ(d["stage"], 1) << d;
+  EXPECT_EQ(d["nextStage"], 2) << d;
+  EXPECT_EQ(d["exitReason"], std::string("frames")) << d;
 }
 
 TEST_F(TitleRun, ExitEndsTheProgramCleanly) {
   const auto r = run("2 mouse -100 70\n3 down left\n", {"--frames", "100"});
   EXPECT_EQ(r.exitCode, 0) << r.err;
-  const std::string d = dump();
-  EXPECT_NE(d.find("\"exitReason\": \"exit\""), std::string::npos) << d;
-  EXPECT_NE(d.find("\"frames\": 3"), std::string::npos) << "no frame runs after Exit: " << d;
-  EXPECT_NE(d.find("\"musicTrack\": 0"), std::string::npos) << d;
+  Dump d = dump();
+  EXPECT_EQ(d["exitReason"], std::string("exit")) << d;
+  EXPECT_EQ(d["frames"], 3) << "no frame runs after Exit: " << d;
+  EXPECT_EQ(d["musicTrack"], 0) << d;
+}
+
+// Scripts read the dump by its field names: every field is there, in the
+// same order in every run, with a value of its kind.
+TEST_F(TitleRun, DumpHasEveryFieldInItsPlace) {
+  const auto r = run("", {"--frames", "4"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const std::pair<const char*, const char*> fields[] = {
+      {"state", "number"},          {"statesVisited", "array"},  {"stage", "number"},
+      {"nextStage", "number"},      {"stageOverride", "number"}, {"stagesEntered", "number"},
+      {"lateStory", "boolean"},     {"frameDeltaMs", "number"},  {"musicTrack", "number"},
+      {"musicElapsedMs", "number"}, {"treasures", "array"},      {"frames", "number"},
+      {"exitCode", "number"},       {"exitReason", "string"},
+  };
+  Dump d = dump();
+  std::vector<std::string> want, got;
+  for (const auto& field : d.items()) got.push_back(field.key());
+  for (const auto& [name, kind] : fields) {
+    want.emplace_back(name);
+    EXPECT_STREQ(d.contains(name) ? d[name].type_name() : "missing", kind) << name;
+  }
+  EXPECT_EQ(got, want) << d;
+  EXPECT_EQ(d["treasures"].size(), 16u) << d;
 }
 
 TEST_F(TitleRun, MissingTitlePictureEndsWithItsMessage) {
@@ -105,18 +134,21 @@ TEST_F(TitleRun, OpeningMoviePlaysBeforeTheTitleAndEscSkipsIt) {
   ASSERT_EQ(forged.exitCode, 0) << forged.err;
   auto r = run("", {"--frames", "40", "--media", media.path().string()});
   ASSERT_EQ(r.exitCode, 0) << r.err;
-  EXPECT_NE(dump().find("\"statesVisited\": [1],"), std::string::npos) << "still in the movie: " << dump();
+  Dump d = dump();
+  EXPECT_EQ(d["statesVisited"], Dump::array({1})) << "still in the movie: " << d;
   r = run("5 key 0x01 down\n7 key 0x01 up\n", {"--frames", "40", "--media", media.path().string()});
   ASSERT_EQ(r.exitCode, 0) << r.err;
-  EXPECT_NE(dump().find("\"statesVisited\": [1, 2],"), std::string::npos) << dump();
-  EXPECT_NE(dump().find("\"musicTrack\": 2"), std::string::npos) << dump();
+  d = dump();
+  EXPECT_EQ(d["statesVisited"], Dump::array({1, 2})) << d;
+  EXPECT_EQ(d["musicTrack"], 2) << d;
 
   // The first title frame after the movie measures one frame, not the movie.
   for (int frames = 2; frames < 40; ++frames) {
     r = run("5 key 0x01 down\n7 key 0x01 up\n", {"--frames", std::to_string(frames), "--media", media.path().string()});
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    if (dump().find("\"statesVisited\": [1, 2],") == std::string::npos) continue;
-    EXPECT_NE(dump().find("\"frameDeltaMs\": 16,"), std::string::npos) << dump();
+    d = dump();
+    if (d["statesVisited"] != Dump::array({1, 2})) continue;
+    EXPECT_EQ(d["frameDeltaMs"], 16) << d;
     return;
   }
   ADD_FAILURE() << "the title never came";
@@ -128,10 +160,10 @@ TEST_F(TitleRun, EndingPlaysThroughToTheTitle) {
   for (const char* variant : {"1", "2"}) {
     const auto r = run("", {"--ending", variant, "--tick", "10000", "--frames", "3000"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    const std::string d = dump();
-    EXPECT_NE(d.find("\"statesVisited\": [3, 11, 2]"), std::string::npos) << d;
-    EXPECT_NE(d.find("\"state\": 2,"), std::string::npos) << d;
-    EXPECT_NE(d.find("\"musicTrack\": 2,"), std::string::npos) << d;
+    Dump d = dump();
+    EXPECT_EQ(d["statesVisited"], Dump::array({3, 11, 2})) << d;
+    EXPECT_EQ(d["state"], 2) << d;
+    EXPECT_EQ(d["musicTrack"], 2) << d;
   }
 }
 

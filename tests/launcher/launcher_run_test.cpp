@@ -4,28 +4,30 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 
 #include "launcher/menu_layout.h"
 #include "launcher/stand_in_programs.h"
 #include "media/bmp.h"
 #include "platform/game_files.h"
 #include "platform/png_image.h"
+#include "support/dump_file.h"
 #include "support/headless_rig.h"
 
 namespace kestrel::launcher {
 namespace {
 
+using kestrel::testing::Dump;
 using kestrel::testing::TempFolder;
 using testing::waitForNote;
 using testing::writeStandIn;
 
 struct RunResult {
   int exitCode = -1;
-  std::string dump;
+  Dump dump;
 };
 
-// Runs the launcher on `disc` with an input script; the dump's text comes back.
+// Runs the launcher on `disc` with an input script; its exit code and the
+// dump it wrote come back.
 RunResult runLauncher(const TempFolder& disc, const std::string& script, int frames, const std::string& extra = "") {
   std::ofstream(disc / "input.txt") << script;
   const std::string command = std::string("'") + KESTREL_BIN_DIR + "/kestrel-launcher' --headless --frames " +
@@ -35,10 +37,7 @@ RunResult runLauncher(const TempFolder& disc, const std::string& script, int fra
   const int status = std::system(command.c_str());
   RunResult run;
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::ifstream in(disc / "dump.json");
-  std::stringstream text;
-  text << in.rdbuf();
-  run.dump = text.str();
+  run.dump = kestrel::testing::dumpOf(disc / "dump.json");
   return run;
 }
 
@@ -53,27 +52,31 @@ struct EntryRun {
   const char* program;  // the stand-in written to the disc, or null
   const char* reason;
   int frames;           // frames the run lasted
-  const char* programsJson;
+  Dump programs;        // the programs asked for: name and whether it started
 };
 
 TEST(LauncherRun, EachEntryStartsItsProgramAndQuitsOrStays) {
   const EntryRun rows[] = {
-      {"game", 50, 172, "Setup.exe", "menu", 7, "\"name\": \"Setup.exe\""},
-      {"directx", 50, 210, "dx61kor.exe", "frames", 30, "\"name\": \"dx61kor.exe\""},
-      {"codec", 150, 190, "indeo51.exe", "frames", 30, "\"name\": \"indeo51.exe\""},
-      {"exit", 40, 230, nullptr, "menu", 7, "\"programs\": [],"},
-      {"directx missing", 50, 210, nullptr, "frames", 30, "\"started\": false"},
+      {"game", 50, 172, "Setup.exe", "menu", 7, {{{"name", "Setup.exe"}, {"started", true}}}},
+      {"directx", 50, 210, "dx61kor.exe", "frames", 30, {{{"name", "dx61kor.exe"}, {"started", true}}}},
+      {"codec", 150, 190, "indeo51.exe", "frames", 30, {{{"name", "indeo51.exe"}, {"started", true}}}},
+      {"exit", 40, 230, nullptr, "menu", 7, Dump::array()},
+      {"directx missing", 50, 210, nullptr, "frames", 30, {{{"name", "dx61kor.exe"}, {"started", false}}}},
   };
   for (const EntryRun& r : rows) {
     SCOPED_TRACE(r.name);
     TempFolder disc;
     if (r.program) writeStandIn(disc / r.program, disc / "note");
-    const RunResult run = runLauncher(disc, clickAt(r.x, r.y), 30);
+    RunResult run = runLauncher(disc, clickAt(r.x, r.y), 30);
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_NE(run.dump.find(std::string("\"exitReason\": \"") + r.reason + "\""), std::string::npos) << run.dump;
-    EXPECT_NE(run.dump.find("\"frames\": " + std::to_string(r.frames) + ","), std::string::npos) << run.dump;
-    EXPECT_NE(run.dump.find("\"sounds\": [132, 134]"), std::string::npos) << run.dump;
-    EXPECT_NE(run.dump.find(r.programsJson), std::string::npos) << run.dump;
+    Dump& d = run.dump;
+    EXPECT_EQ(d["exitReason"], std::string(r.reason)) << d;
+    EXPECT_EQ(d["frames"], r.frames) << d;
+    EXPECT_EQ(d["sounds"], Dump::array({132, 134})) << d;
+    // The path is the disc's file, which differs from run to run.
+    Dump programs = Dump::array();
+    for (Dump p : d["programs"]) programs.push_back({{"name", p["name"]}, {"started", p["started"]}});
+    EXPECT_EQ(programs, r.programs) << d;
     if (r.program) {
       const auto note = waitForNote(disc / "note");
       ASSERT_TRUE(note) << r.program << " did not run";
@@ -91,20 +94,48 @@ TEST(LauncherRun, HoverSoundsFollowTheEntriesMovedOnto) {
       "8 mouse -45 0\n"    // x = 10: off every entry
       "9 mouse 45 0\n"     // back onto the codec entry
       "10 mouse 0 20\n";   // onto the run-time entry (55, 210)
-  const RunResult run = runLauncher(disc, script, 12);
+  RunResult run = runLauncher(disc, script, 12);
   EXPECT_EQ(run.exitCode, 0);
-  EXPECT_NE(run.dump.find("\"hotItem\": 2,"), std::string::npos) << run.dump;
-  EXPECT_NE(run.dump.find("\"sounds\": [132, 132, 132, 132]"), std::string::npos) << run.dump;
-  EXPECT_NE(run.dump.find("\"exitReason\": \"frames\""), std::string::npos) << run.dump;
+  Dump& d = run.dump;
+  EXPECT_EQ(d["hotItem"], 2) << d;
+  EXPECT_EQ(d["sounds"], Dump::array({132, 132, 132, 132})) << d;
+  EXPECT_EQ(d["exitReason"], std::string("frames")) << d;
 }
 
 TEST(LauncherRun, TheScriptOrAnOptionCanEndTheRun) {
   TempFolder disc;
   RunResult run = runLauncher(disc, "3 quit\n", 30);
   EXPECT_EQ(run.exitCode, 0);
-  EXPECT_NE(run.dump.find("\"exitReason\": \"quit\""), std::string::npos) << run.dump;
+  EXPECT_EQ(run.dump["exitReason"], std::string("quit")) << run.dump;
   run = runLauncher(disc, "", 5, " --frobnicate");
   EXPECT_EQ(run.exitCode, 2);
+}
+
+// Scripts read the dump by its field names: every field is there, in the
+// same order in every run, and a program gives its name, its file and
+// whether it started.
+TEST(LauncherRun, DumpHasEveryFieldInItsPlace) {
+  TempFolder disc;
+  RunResult run = runLauncher(disc, clickAt(50, 210), 30);  // the run-time entry, its installer missing
+  ASSERT_EQ(run.exitCode, 0);
+  Dump& d = run.dump;
+  const std::pair<const char*, const char*> fields[] = {
+      {"hotItem", "number"}, {"previousHotItem", "number"}, {"sounds", "array"},     {"programs", "array"},
+      {"frames", "number"},  {"exitCode", "number"},        {"exitReason", "string"},
+  };
+  std::vector<std::string> want, got;
+  for (const auto& field : d.items()) got.push_back(field.key());
+  for (const auto& [name, kind] : fields) {
+    want.emplace_back(name);
+    EXPECT_STREQ(d.contains(name) ? d[name].type_name() : "missing", kind) << name;
+  }
+  EXPECT_EQ(got, want) << d;
+  ASSERT_EQ(d["programs"].size(), 1u) << d;
+  const Dump program = d["programs"][0];
+  std::vector<std::string> programFields;
+  for (const auto& field : program.items()) programFields.push_back(field.key());
+  EXPECT_EQ(programFields, (std::vector<std::string>{"name", "path", "started"})) << d;
+  EXPECT_EQ(program, (Dump{{"name", "dx61kor.exe"}, {"path", ""}, {"started", false}})) << d;
 }
 
 RgbImage forgedPicture(const char* file) {

@@ -1,6 +1,6 @@
 // The one reset the headless rig calls: every process-wide object this test
 // program links, back to its start.
-#include "media/media_state.h"
+#include "launcher/launcher_state.h"
 #include "support/headless_rig.h"
 
-void kestrel::testing::resetProcessState() { kestrel::resetMediaState(); }
+void kestrel::testing::resetProcessState() { kestrel::launcher::resetLauncherState(); }

@@ -16,6 +16,7 @@
 #include "rules/party.h"
 #include "rules/random.h"
 #include "rules/unit_record.h"
+#include "support/headless_rig.h"
 
 namespace kestrel::test {
 
@@ -118,18 +119,14 @@ class RulesTest : public ::testing::Test {
   ScriptedBattle battle;
 
   void SetUp() override {
-    combatState.reset();
+    testing::resetProcessState();
     combatState.battle = &battle;
-    party.reset();
     seedRandom(1);
     battle.on.spawnEffect = [this](double x, double y, int param, int kind) { effects.push_back({x, y, param, kind}); };
     battle.on.showMessage = [this](int kind, int a, int b, int c, int d) { messages.push_back({kind, a, b, c, d}); };
     battle.on.currentTurn = [this] { return turn; };
   }
-  void TearDown() override {
-    combatState.reset();
-    party.reset();
-  }
+  void TearDown() override { testing::resetProcessState(); }
 
   const Spawned* findEffect(int kind) const {
     for (const Spawned& e : effects)

@@ -151,8 +151,8 @@ TEST_F(ForgedFonts, PiecesOfEverySyllableNeverOverlap) {
 // KESTREL_UPDATE_GOLDEN=1 rewrites the golden picture after a deliberate
 // change of the glyphs.
 TEST_F(ForgedFonts, KoreanLineMatchesTheGoldenPicture) {
+  resetProcessState();
   pictureDefaults.layout = Layout::Rgb565;
-  const auto oldRoot = gameFiles.root();
   gameFiles.setRoot(folder->path());
   LoadFonts();
   Surface canvas(300, 3 * font::kLineHeight + 4, Layout::Rgb565);
@@ -160,9 +160,7 @@ TEST_F(ForgedFonts, KoreanLineMatchesTheGoldenPicture) {
   for (int colour = 0; colour < 3; ++colour)
     DrawString(canvas, 2, 2 + colour * font::kLineHeight, johab<"한글 폰트가 없습니다. 쫓긴 왕녀, 뭘 HP 123!">.c_str(),
                colour);
-  ReleaseFonts();
-  gameFiles.setRoot(oldRoot);
-  pictureDefaults.reset();
+  resetProcessState();
 
   const RgbImage drawn = imageOf(canvas);
   const auto golden = std::filesystem::path(KESTREL_SOURCE_DIR) / "tests/media/fonts/golden/korean_line.png";

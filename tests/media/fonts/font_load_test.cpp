@@ -32,16 +32,11 @@ std::filesystem::path fileOf(const std::filesystem::path& root, const LoadStep& 
 class FontLoading : public ::testing::Test {
  protected:
   FontLoading() {
-    pictureDefaults.reset();
-    oldRoot_ = gameFiles.root();
+    testing::resetProcessState();
     gameFiles.setRoot(folder_.path());
     writeMarkerFonts(folder_.path());
   }
-  ~FontLoading() override {
-    ReleaseFonts();
-    gameFiles.setRoot(oldRoot_);
-    pictureDefaults.reset();
-  }
+  ~FontLoading() override { testing::resetProcessState(); }
 
   // The text FatalError was given, or "" when LoadFonts returned.
   std::string loadFontsError() {
@@ -54,7 +49,6 @@ class FontLoading : public ::testing::Test {
   }
 
   TempFolder folder_;
-  std::filesystem::path oldRoot_;
 };
 
 TEST_F(FontLoading, LoadsAllTwelveColourKeyedByTheTopLeftPixel) {

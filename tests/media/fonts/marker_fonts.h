@@ -99,23 +99,18 @@ inline std::vector<Placed> readMarkers(const Surface& target, std::vector<std::s
 class MarkerFonts {
  public:
   explicit MarkerFonts(Layout layout) {
+    resetProcessState();
     pictureDefaults.layout = layout;
     writeMarkerFonts(folder_.path());
-    oldRoot_ = gameFiles.root();
     gameFiles.setRoot(folder_.path());
     LoadFonts();
   }
-  ~MarkerFonts() {
-    ReleaseFonts();
-    gameFiles.setRoot(oldRoot_);
-    pictureDefaults.reset();
-  }
+  ~MarkerFonts() { resetProcessState(); }
   MarkerFonts(const MarkerFonts&) = delete;
   MarkerFonts& operator=(const MarkerFonts&) = delete;
 
  private:
   TempFolder folder_;
-  std::filesystem::path oldRoot_;
 };
 
 }  // namespace kestrel::testing

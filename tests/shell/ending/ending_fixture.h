@@ -82,11 +82,6 @@ class EndingRig {
     writePicture(rig.folder() / "menu" / "sa.pxr", title);
     writePicture(rig.folder() / "menu" / "sa_revert.pxr", menu);
   }
-  ~EndingRig() {
-    fadeClocks.reset();
-    pixelLayout = PixelLayout{};
-  }
-
   void writeEndingPictures() {
     for (const auto& [file, picture] : endingTestPictures()) writePicture(fileOf(rig.folder(), file), picture);
   }

@@ -71,7 +71,10 @@ void declare(CLI::App& command) {
   command.add_option("--data", args.data, "the game folder (default: the data set beside the tool)")
       ->type_name("DIR")
       ->check(cli::nonEmpty());
-  command.add_option("MM", args.map, "the stage map's number")->type_name("")->required()->transform(cli::wholeNumber(0));
+  command.add_option("MM", args.map, "the stage map's number")
+      ->type_name("")
+      ->required()
+      ->transform(cli::wholeNumber(0));
   command.add_option("OUT.png", args.out, "the picture to write")->type_name("")->required();
 }
 

@@ -132,6 +132,7 @@ int run() {
   return 0;
 }
 
-kestrel::tool::Registration reg{{"rules", "prints a rule table (items, units, spells, stages, roster)", &declare, &run}};
+kestrel::tool::Registration reg{
+    {"rules", "prints a rule table (items, units, spells, stages, roster)", &declare, &run}};
 
 }  // namespace

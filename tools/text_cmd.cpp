@@ -86,7 +86,7 @@ void declare(CLI::App& command) {
   command.add_option("--colour", args.colour, "the pen: 0, 1 or 2 (default 0)")
       ->type_name("N")
       ->transform(cli::wholeNumber(0, font::kColourCount - 1));
-  command.add_option("--data", args.data, "the game folder with the font sheets (default: the data set beside the tool)")
+  command.add_option("--data", args.data, "the game folder of the font sheets (default: the data set beside the tool)")
       ->type_name("DIR")
       ->check(cli::nonEmpty());
   command.add_option("--scale", args.scale, "each pixel drawn N x N (1 to 16, default 1)")

@@ -35,7 +35,9 @@ std::string plainText(T value) {
 }
 
 // A validator with no description: each option's help says what it takes.
-CLI::Validator validator(std::function<std::string(std::string&)> check) { return CLI::Validator(std::move(check), ""); }
+CLI::Validator validator(std::function<std::string(std::string&)> check) {
+  return CLI::Validator(std::move(check), "");
+}
 
 std::optional<int> ended(const CLI::App& app, const CLI::ParseError& e, std::string_view where) {
   if (e.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) {

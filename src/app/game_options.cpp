@@ -1,5 +1,6 @@
 #include "app/game_options.h"
 
+#include <cstdio>
 #include <string>
 #include <vector>
 

@@ -25,7 +25,8 @@ inline constexpr int kBadUsage = 2;
 void setUp(CLI::App& app, const std::string& helpFlag = "--help");
 
 // A whole decimal number from `lo` to `hi`, read as std::from_chars reads it:
-// digits only, no blank, no '+' and no base prefix, so "08" is eight. CLI11's
+// digits after an optional '-', no blank, no '+' and no base prefix, so "08"
+// is eight. CLI11's
 // own conversion would read "010" as octal; the text is rewritten to the
 // number's plain digits, which it reads the same way.
 template <std::integral T>

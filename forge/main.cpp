@@ -1,62 +1,61 @@
-// kestrel-forge OUT [--only a,b] [--texts DIR]: writes the free data set, its
-// words read from the source's data/ folder or from DIR.
+// kestrel-forge OUT [--only KIND,KIND...] [--texts DIR]: writes the free data
+// set, its words read from the source's data/ folder or from DIR.
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <set>
-#include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "forge/common/authored_text.h"
 #include "forge/forge.h"
+#include "platform/command_line.h"
 
 using namespace kestrel::forge;
 
 namespace {
-void usage(FILE* to) {
-  std::fprintf(to, "usage: kestrel-forge OUT [--only KIND,KIND...] [--texts DIR]\n\n"
-                   "  --texts DIR  read the texts from DIR (default %s)\n\nkinds:\n",
-               textsRoot().string().c_str());
-  for (const auto& g : generators()) {
-    std::fprintf(to, "  %-10.*s %.*s\n", static_cast<int>(g.name.size()), g.name.data(), static_cast<int>(g.summary.size()),
-                 g.summary.data());
-  }
+
+std::vector<std::string> kindNames() {
+  std::vector<std::string> names;
+  for (const auto& g : generators()) names.emplace_back(g.name);
+  return names;
 }
+
+// The kinds --only chooses from, each with what it writes.
+std::string kindList() {
+  std::string list = "kinds:\n";
+  for (const auto& g : generators()) {
+    char line[256];
+    std::snprintf(line, sizeof line, "  %-10.*s %.*s\n", static_cast<int>(g.name.size()), g.name.data(),
+                  static_cast<int>(g.summary.size()), g.summary.data());
+    list += line;
+  }
+  return list;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::string outDir;
-  std::set<std::string> only;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--help") == 0) {
-      usage(stdout);
-      return 0;
-    }
-    if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc) {
-      std::stringstream list(argv[++i]);
-      for (std::string kind; std::getline(list, kind, ',');) only.insert(kind);
-    } else if (std::strcmp(argv[i], "--texts") == 0 && i + 1 < argc) {
-      setTextsRoot(argv[++i]);
-    } else if (outDir.empty() && argv[i][0] != '-') {
-      outDir = argv[i];
-    } else {
-      usage(stderr);
-      return 2;
-    }
-  }
-  if (outDir.empty()) {
-    usage(stderr);
-    return 2;
-  }
-  for (const auto& kind : only) {
-    bool known = false;
-    for (const auto& g : generators()) known = known || g.name == kind;
-    if (!known) {
-      std::fprintf(stderr, "kestrel-forge: unknown kind '%s'\n", kind.c_str());
-      return 2;
-    }
-  }
+  std::vector<std::string> kinds;
+  std::filesystem::path texts = textsRoot();
+  CLI::App app("Writes the free data set, its words read from the source's data/ folder or from DIR.", "kestrel-forge");
+  kestrel::cli::setUp(app);
+  app.add_option("OUT", outDir, "the folder the data set is written to")->type_name("")->required();
+  // Each --only takes one list; a second --only adds its kinds.
+  app.add_option("--only", kinds, "write only these kinds (default: all)")
+      ->type_name("KIND,KIND...")
+      ->delimiter(',')
+      ->expected(1)
+      ->allow_extra_args(false)
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+      ->check(CLI::IsMember(kindNames()).description(""));
+  app.add_option("--texts", texts, "read the texts from DIR (default " + textsRoot().string() + ")")->type_name("DIR");
+  app.footer(kindList());
+  if (const auto end = kestrel::cli::parseCommandLine(app, argc, argv)) return *end;
+
+  setTextsRoot(texts);
+  const std::set<std::string> only(kinds.begin(), kinds.end());
   if (std::error_code e; !std::filesystem::is_directory(textsRoot(), e)) {
     std::fprintf(stderr, "kestrel-forge: no texts folder %s\n", textsRoot().string().c_str());
     return 2;

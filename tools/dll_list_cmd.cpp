@@ -3,21 +3,22 @@
 #include <string>
 
 #include "media/resource_module.h"
+#include "platform/command_line.h"
 #include "tool_command.h"
 
 namespace kestrel::tool {
 
 namespace {
 
-int dllList(int argc, char** argv) {
-  if (argc != 1) {
-    std::fprintf(stderr, "kestrel-tool: usage: dll-list FILE\n");
-    return 1;
-  }
+std::string file;
+
+void declare(CLI::App& command) { command.add_option("FILE", file, "the module")->type_name("")->required(); }
+
+int dllList() {
   std::string error;
-  const auto module = ResourceModule::load(argv[0], error);
+  const auto module = ResourceModule::load(file, error);
   if (!module) {
-    std::fprintf(stderr, "kestrel-tool: %s: %s\n", argv[0], error.c_str());
+    std::fprintf(stderr, "kestrel-tool: %s: %s\n", file.c_str(), error.c_str());
     return 1;
   }
   std::string type;
@@ -33,7 +34,7 @@ int dllList(int argc, char** argv) {
   return 0;
 }
 
-const Registration reg{{"dll-list", "FILE", "lists a module's resources: types, names and sizes", &dllList}};
+const Registration reg{{"dll-list", "lists a module's resources: types, names and sizes", &declare, &dllList}};
 
 }  // namespace
 

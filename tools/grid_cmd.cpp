@@ -5,6 +5,7 @@
 
 #include "map/grid_file.h"
 #include "map/grid_text.h"
+#include "platform/command_line.h"
 #include "platform/game_files.h"
 #include "tool_command.h"
 
@@ -12,20 +13,22 @@ namespace kestrel::tool {
 
 namespace {
 
-int gridDump(int argc, char** argv) {
-  if (argc != 1) {
-    std::fprintf(stderr, "kestrel-tool: usage: grid-dump FILE\n");
-    return 1;
-  }
-  const auto bytes = readWholeFile(argv[0]);
+std::string file;
+
+void declare(CLI::App& command) {
+  command.add_option("FILE", file, "the grid file")->type_name("")->required();
+}
+
+int gridDump() {
+  const auto bytes = readWholeFile(file);
   if (!bytes) {
-    std::fprintf(stderr, "kestrel-tool: %s: cannot be read\n", argv[0]);
+    std::fprintf(stderr, "kestrel-tool: %s: cannot be read\n", file.c_str());
     return 1;
   }
   std::string why;
   const auto grid = parseGridFile<uint8_t>(*bytes, why);
   if (!grid) {
-    std::fprintf(stderr, "kestrel-tool: %s: not a grid file: %s\n", argv[0], why.c_str());
+    std::fprintf(stderr, "kestrel-tool: %s: not a grid file: %s\n", file.c_str(), why.c_str());
     return 1;
   }
   const std::string text = gridAsText(*grid);
@@ -33,7 +36,7 @@ int gridDump(int argc, char** argv) {
   return 0;
 }
 
-const Registration reg{{"grid-dump", "FILE", "prints a grid file (.map, .nfo, .tnt) as text", &gridDump}};
+const Registration reg{{"grid-dump", "prints a grid file (.map, .nfo, .tnt) as text", &declare, &gridDump}};
 
 }  // namespace
 

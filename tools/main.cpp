@@ -1,9 +1,8 @@
 // kestrel-tool: the modder's knife. Each subcommand is a file of this folder.
-#include <cstdio>
-#include <cstring>
 #include <map>
 #include <string>
 
+#include "platform/command_line.h"
 #include "tool_command.h"
 
 namespace kestrel::tool {
@@ -13,15 +12,6 @@ std::map<std::string_view, Command>& commands() {
   static std::map<std::string_view, Command> all;
   return all;
 }
-
-void printUsage(FILE* out) {
-  std::fprintf(out, "usage: kestrel-tool COMMAND ARGS...\n\ncommands:\n");
-  for (const auto& [name, c] : commands()) {
-    std::fprintf(out, "  %.*s %.*s\n      %.*s\n", static_cast<int>(name.size()), name.data(),
-                 static_cast<int>(c.usage.size()), c.usage.data(), static_cast<int>(c.summary.size()),
-                 c.summary.data());
-  }
-}
 }  // namespace
 
 Registration::Registration(const Command& command) { commands().emplace(command.name, command); }
@@ -30,15 +20,15 @@ Registration::Registration(const Command& command) { commands().emplace(command.
 
 int main(int argc, char** argv) {
   using namespace kestrel::tool;
-  if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
-    printUsage(argc < 2 ? stderr : stdout);
-    return argc < 2 ? 2 : 0;
+  CLI::App app("The modder's knife: pictures, grids, modules, rule tables and texts of a game folder.", "kestrel-tool");
+  kestrel::cli::setUp(app, "-h,--help");
+  app.require_subcommand(1);
+  std::map<const CLI::App*, const Command*> chosen;
+  for (const auto& [name, command] : commands()) {
+    CLI::App* sub = app.add_subcommand(std::string(name), std::string(command.summary));
+    command.declare(*sub);
+    chosen[sub] = &command;
   }
-  auto it = commands().find(argv[1]);
-  if (it == commands().end()) {
-    std::fprintf(stderr, "kestrel-tool: unknown command '%s'\n", argv[1]);
-    printUsage(stderr);
-    return 2;
-  }
-  return it->second.run(argc - 2, argv + 2);
+  if (const auto end = kestrel::cli::parseCommandLine(app, argc, argv)) return *end;
+  return chosen.at(app.get_subcommands().front())->run();
 }

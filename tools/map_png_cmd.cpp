@@ -3,12 +3,12 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "map/grid_file.h"
 #include "media/pxr.h"
+#include "platform/command_line.h"
 #include "platform/game_files.h"
 #include "platform/pixel_format.h"
 #include "platform/png_image.h"
@@ -61,15 +61,26 @@ std::filesystem::path defaultData() {
   return std::filesystem::path(buf).parent_path() / "data";
 }
 
-int mapPng(int argc, char** argv) {
+struct {
   std::filesystem::path data = defaultData();
-  std::vector<std::string> args;
-  for (int i = 0; i < argc; ++i) {
-    if (std::string(argv[i]) == "--data" && i + 1 < argc) data = argv[++i];
-    else args.push_back(argv[i]);
-  }
-  if (args.size() != 2) return fail("usage: map-png [--data DIR] MM OUT.png");
-  const int m = std::atoi(args[0].c_str());
+  int map = 0;
+  std::string out;
+} args;
+
+void declare(CLI::App& command) {
+  command.add_option("--data", args.data, "the game folder (default: the data set beside the tool)")
+      ->type_name("DIR")
+      ->check(cli::nonEmpty());
+  command.add_option("MM", args.map, "the stage map's number")
+      ->type_name("")
+      ->required()
+      ->transform(cli::wholeNumber(0));
+  command.add_option("OUT.png", args.out, "the picture to write")->type_name("")->required();
+}
+
+int mapPng() {
+  const std::filesystem::path& data = args.data;
+  const int m = args.map;
   char base[32];
   std::snprintf(base, sizeof base, "backgrd/bstage%02d", m);
   std::string error;
@@ -96,11 +107,11 @@ int mapPng(int argc, char** argv) {
       if (t >= 10) digit(img, 56 * c + 4, 48 * r + 4, (t / 10) % 10, blocked);
       digit(img, 56 * c + (t >= 10 ? 12 : 4), 48 * r + 4, ((t % 10) + 10) % 10, blocked);
     }
-  if (!writePng(args[1], img, error)) return fail(error);
+  if (!writePng(args.out, img, error)) return fail(error);
   return 0;
 }
 
-const Registration reg{{"map-png", "[--data DIR] MM OUT.png", "draws map MM of a data folder with its terrain codes over it", &mapPng}};
+const Registration reg{{"map-png", "draws map MM of a data folder with its terrain codes over it", &declare, &mapPng}};
 }  // namespace
 
 }  // namespace kestrel::tool

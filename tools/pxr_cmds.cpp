@@ -3,6 +3,7 @@
 #include <string>
 
 #include "media/pxr.h"
+#include "platform/command_line.h"
 #include "platform/png_image.h"
 #include "tool_command.h"
 
@@ -15,26 +16,45 @@ int fail(const std::string& message) {
   return 1;
 }
 
-int pxrToPng(int argc, char** argv) {
-  if (argc != 2) return fail("usage: pxr2png IN.pxr OUT.png");
+// The files a command reads and writes, as its arguments name them.
+struct Files {
+  std::string in;
+  std::string out;
+};
+Files toPng, toPxr, info;
+
+void declareToPng(CLI::App& command) {
+  command.add_option("IN.pxr", toPng.in, "the PXR picture")->type_name("")->required();
+  command.add_option("OUT.png", toPng.out, "the PNG to write")->type_name("")->required();
+}
+
+void declareToPxr(CLI::App& command) {
+  command.add_option("IN.png", toPxr.in, "the PNG")->type_name("")->required();
+  command.add_option("OUT.pxr", toPxr.out, "the PXR picture to write")->type_name("")->required();
+}
+
+void declareInfo(CLI::App& command) {
+  command.add_option("FILE", info.in, "the PXR picture")->type_name("")->required();
+}
+
+int pxrToPng() {
   std::string error;
-  auto picture = loadPxrPicture(argv[0], error);
+  auto picture = loadPxrPicture(toPng.in, error);
   if (!picture) return fail(error);
   RgbImage image{picture->width, picture->height, {}};
   for (uint16_t p : picture->pixels) {
     const Rgb8 c = toRgb8(p, Layout::Rgb555);
     image.rgb.insert(image.rgb.end(), {c.r, c.g, c.b});
   }
-  if (!writePng(argv[1], image, error)) return fail(error);
+  if (!writePng(toPng.out, image, error)) return fail(error);
   return 0;
 }
 
-int pngToPxr(int argc, char** argv) {
-  if (argc != 2) return fail("usage: png2pxr IN.png OUT.pxr");
+int pngToPxr() {
   std::string error;
-  auto image = readPng(argv[0], error);
+  auto image = readPng(toPxr.in, error);
   if (!image) return fail(error);
-  if (image->width > 0xFFFF || image->height > 0xFFFF) return fail(std::string(argv[0]) + ": too large for a PXR picture");
+  if (image->width > 0xFFFF || image->height > 0xFFFF) return fail(toPxr.in + ": too large for a PXR picture");
   PxrPicture picture = makePxrPicture(image->width, image->height);
   for (int y = 0; y < image->height; ++y) {
     for (int x = 0; x < image->width; ++x) {
@@ -42,21 +62,20 @@ int pngToPxr(int argc, char** argv) {
       picture.at(x, y) = fromRgb8({p[0], p[1], p[2]}, Layout::Rgb555);
     }
   }
-  if (!writePxr(argv[1], picture, error)) return fail(error);
+  if (!writePxr(toPxr.out, picture, error)) return fail(error);
   return 0;
 }
 
-int pxrInfo(int argc, char** argv) {
-  if (argc != 1) return fail("usage: pxr-info FILE");
-  auto size = readPxrSize(argv[0]);
-  if (!size) return fail(std::string(argv[0]) + ": not a PXR picture, or truncated");
+int pxrInfo() {
+  auto size = readPxrSize(info.in);
+  if (!size) return fail(info.in + ": not a PXR picture, or truncated");
   std::printf("width %d\nheight %d\nrow bytes %d\n", size->width, size->height, pxrRowBytes(size->width));
   return 0;
 }
 
-const Registration reg1{{"pxr2png", "IN.pxr OUT.png", "converts a PXR picture to PNG", &pxrToPng}};
-const Registration reg2{{"png2pxr", "IN.png OUT.pxr", "converts a PNG to a PXR picture (5-5-5, padded rows)", &pngToPxr}};
-const Registration reg3{{"pxr-info", "FILE", "prints a PXR picture's width, height and row bytes", &pxrInfo}};
+const Registration reg1{{"pxr2png", "converts a PXR picture to PNG", &declareToPng, &pxrToPng}};
+const Registration reg2{{"png2pxr", "converts a PNG to a PXR picture (5-5-5, padded rows)", &declareToPxr, &pngToPxr}};
+const Registration reg3{{"pxr-info", "prints a PXR picture's width, height and row bytes", &declareInfo, &pxrInfo}};
 
 }  // namespace
 

@@ -1,10 +1,11 @@
 // kestrel-tool rules TABLE: prints one of the game's rule tables as text,
 // names in UTF-8, for modders and for checking the data by eye.
 #include <cstdio>
-#include <cstring>
+#include <map>
 #include <string>
 
 #include "text/johab.h"
+#include "platform/command_line.h"
 #include "rules/equip_range_table.h"
 #include "rules/growth_table.h"
 #include "rules/initial_roster.h"
@@ -112,24 +113,26 @@ void printRoster() {
   std::printf("starting stock\t%s\n", stock.c_str());
 }
 
-int run(int argc, char** argv) {
-  if (argc != 1) {
-    std::fprintf(stderr, "usage: kestrel-tool rules TABLE (items, units, spells, stages, roster)\n");
-    return 2;
-  }
-  const char* table = argv[0];
-  if (std::strcmp(table, "items") == 0) printItems();
-  else if (std::strcmp(table, "units") == 0) printUnits();
-  else if (std::strcmp(table, "spells") == 0) printSpells();
-  else if (std::strcmp(table, "stages") == 0) printStages();
-  else if (std::strcmp(table, "roster") == 0) printRoster();
-  else {
-    std::fprintf(stderr, "kestrel-tool rules: unknown table '%s' (items, units, spells, stages, roster)\n", table);
-    return 2;
-  }
+// The tables by name, each with what prints it.
+const std::map<std::string, void (*)()> kTables = {
+    {"items", &printItems}, {"units", &printUnits}, {"spells", &printSpells}, {"stages", &printStages},
+    {"roster", &printRoster}};
+
+std::string table;
+
+void declare(CLI::App& command) {
+  command.add_option("TABLE", table, "items, units, spells, stages or roster")
+      ->type_name("")
+      ->required()
+      ->check(CLI::IsMember(kTables).description(""));
+}
+
+int run() {
+  kTables.at(table)();
   return 0;
 }
 
-kestrel::tool::Registration reg{{"rules", "TABLE", "prints a rule table (items, units, spells, stages, roster)", &run}};
+kestrel::tool::Registration reg{
+    {"rules", "prints a rule table (items, units, spells, stages, roster)", &declare, &run}};
 
 }  // namespace

@@ -2,8 +2,6 @@
 // game folder, to a PNG.
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -11,6 +9,7 @@
 #include "media/font_sheets.h"
 #include "media/text_draw.h"
 #include "text/text_encoding.h"
+#include "platform/command_line.h"
 #include "platform/game_files.h"
 #include "platform/png_image.h"
 #include "media/sprite.h"
@@ -73,27 +72,32 @@ RgbImage scaled(const RgbImage& image, int scale) {
   return out;
 }
 
-int drawText(int argc, char** argv) {
-  constexpr const char* kUsage = "usage: text \"UTF-8 TEXT\" OUT.png [--colour N] [--data DIR] [--scale N]";
-  if (argc < 2) return fail(kUsage);
+struct {
+  std::string text;
+  std::string out;
   int colour = 0;
   int scale = 1;
   std::filesystem::path data = defaultData();
-  for (int i = 2; i < argc; ++i) {
-    if (i + 1 >= argc) return fail(kUsage);
-    if (std::strcmp(argv[i], "--colour") == 0) {
-      colour = std::atoi(argv[++i]);
-    } else if (std::strcmp(argv[i], "--data") == 0) {
-      data = argv[++i];
-    } else if (std::strcmp(argv[i], "--scale") == 0) {
-      scale = std::atoi(argv[++i]);
-    } else {
-      return fail(kUsage);
-    }
-  }
-  if (colour < 0 || colour >= font::kColourCount) return fail("the colour is 0, 1 or 2");
-  if (scale < 1 || scale > 16) return fail("the scale is 1 to 16");
-  const auto johab = utf8ToJohab(argv[0]);
+} args;
+
+void declare(CLI::App& command) {
+  command.add_option("TEXT", args.text, "the words, in UTF-8")->type_name("")->required();
+  command.add_option("OUT.png", args.out, "the picture to write")->type_name("")->required();
+  command.add_option("--colour", args.colour, "the pen: 0, 1 or 2 (default 0)")
+      ->type_name("N")
+      ->transform(cli::wholeNumber(0, font::kColourCount - 1));
+  command.add_option("--data", args.data, "the game folder of the font sheets (default: the data set beside the tool)")
+      ->type_name("DIR")
+      ->check(cli::nonEmpty());
+  command.add_option("--scale", args.scale, "each pixel drawn N x N (1 to 16, default 1)")
+      ->type_name("N")
+      ->transform(cli::wholeNumber(1, 16));
+}
+
+int drawText() {
+  const int colour = args.colour;
+  const std::filesystem::path& data = args.data;
+  const auto johab = utf8ToJohab(args.text);
   if (!johab) return fail("the text holds a character Johab cannot write");
 
   gameFiles.setRoot(data);
@@ -109,12 +113,12 @@ int drawText(int argc, char** argv) {
   ReleaseFonts();
 
   std::string error;
-  if (!writePng(argv[1], scaled(imageOf(canvas), scale), error)) return fail(error);
+  if (!writePng(args.out, scaled(imageOf(canvas), args.scale), error)) return fail(error);
   return 0;
 }
 
-const Registration reg{{"text", "\"UTF-8 TEXT\" OUT.png [--colour N] [--data DIR] [--scale N]",
-                        "draws a text with the game's font sheets (\"^\" breaks the line) to a PNG", &drawText}};
+const Registration reg{
+    {"text", "draws a text with the game's font sheets (\"^\" breaks the line) to a PNG", &declare, &drawText}};
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/game_options.h"
+#include "app/settings.h"
 #include "app/state_dump.h"
 #include "platform/game_files.h"
 #include "platform/fatal_error.h"
@@ -103,15 +104,7 @@ int runWindowed(const GameOptions& o, uint32_t seed) {
 
 int main(int argc, char** argv) {
   GameOptions o;
-  std::string error;
-  if (!parseGameOptions(argc, argv, o, error)) {
-    std::fprintf(stderr, "kestrel: %s\n%s", error.c_str(), gameUsage());
-    return 2;
-  }
-  if (o.help) {
-    std::fputs(gameUsage(), stdout);
-    return 0;
-  }
+  if (const auto end = readGameOptions(argc, argv, defaultSettingsFile(), o)) return *end;
   gameFiles.setRoot(o.data);
   display.mediaRoot = mediaRootOf(o.media);
   const uint32_t seed = o.seed ? *o.seed : static_cast<uint32_t>(std::time(nullptr));

@@ -1,12 +1,11 @@
 #include "app/game_options.h"
 
-#include <charconv>
-#include <cstring>
-#include <functional>
-#include <map>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "app/settings.h"
+#include "platform/command_line.h"
 
 #ifndef KESTREL_DEFAULT_DATA
 #define KESTREL_DEFAULT_DATA "data"
@@ -16,128 +15,93 @@ namespace kestrel {
 
 namespace {
 
-template <typename T>
-bool number(const std::string& text, T& out) {
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return ec == std::errc() && end == text.data() + text.size();
+// The one table of `kestrel`'s options. A switch also takes a yes or no
+// (--fullscreen=no, "fullscreen = no" in the settings file).
+void declareGameOptions(CLI::App& app, GameOptions& o) {
+  using cli::nonEmpty;
+  using cli::wholeNumber;
+  app.add_option("--data", o.data, "the game folder (default: the free data set of the build)")
+      ->type_name("DIR")
+      ->check(nonEmpty());
+  app.add_option("--media", o.media, "the disc's root folder with opening.avi and music/ (default: the data folder)")
+      ->type_name("DIR")
+      ->check(nonEmpty());
+  app.add_option("--saves", o.saves, "where the save slots live (default: $XDG_DATA_HOME/kestrel/saves)")
+      ->type_name("DIR")
+      ->check(nonEmpty());
+  app.add_flag("--fullscreen", o.fullscreen, "start fullscreen (Alt+Enter toggles at any time)");
+  app.add_option("--scale", o.scale, "window size in multiples of 640 x 480 (default 2)")
+      ->type_name("N")
+      ->transform(wholeNumber(1, 8));
+  app.add_flag("--integer-scale", o.integerScale, "scale by whole multiples only");
+  app.add_flag_callback(
+      "--no-vsync", [&o] { o.vsync = false; }, "do not wait for the display's refresh (frames are capped at its rate)");
+  app.add_option("--vsync", o.vsync, "wait for the display's refresh or not (default yes)")->type_name("yes|no");
+  app.add_option("--mouse-speed", o.mouseSpeed, "mouse speed factor (default 1)")
+      ->type_name("X")
+      ->transform(cli::positiveNumber());
+  app.add_option("--layout", o.layout, "pixel layout of the display: 565, 555 or 565r (default 565)")
+      ->type_name("L")
+      ->transform(cli::layoutName());
+  app.add_option_function<uint32_t>(
+         "--seed", [&o](uint32_t seed) { o.seed = seed; }, "seed of the random generator (default: the time)")
+      ->type_name("N")
+      ->transform(wholeNumber(0u));
+  app.add_option("--record", o.record, "write the run's input as an input script")
+      ->type_name("FILE")
+      ->check(nonEmpty());
+  app.add_option("--stage", o.stage, "look at stage N's map; the cursor scrolls it at the screen edges")
+      ->type_name("N")
+      ->transform(wholeNumber(1, 88));
+  app.add_option("--ending", o.ending, "play the ending of the first or the second story at once")
+      ->type_name("1|2")
+      ->transform(wholeNumber(1, 2));
+  app.add_flag("--headless", o.headless, "run without a window (tests and scripted runs)");
+  app.add_option("--frames", o.frames, "run N frames, then end")->type_name("N")->transform(wholeNumber(0));
+  app.add_option("--tick", o.tickMs, "headless: milliseconds per frame on the virtual clock (default 16)")
+      ->type_name("MS")
+      ->transform(wholeNumber(1u));
+  app.add_option("--input", o.input, "headless: input script, one 'FRAME EVENT ARGS' a line")
+      ->type_name("FILE")
+      ->check(nonEmpty());
+  app.add_option("--shot", o.shotDir, "headless: folder for the script's 'shot' pictures (default .)")
+      ->type_name("DIR")
+      ->check(nonEmpty());
+  app.add_option("--dump", o.dump, "headless: write the game's state as JSON at the end")
+      ->type_name("FILE")
+      ->check(nonEmpty());
+  app.footer(
+      "Settings: $XDG_CONFIG_HOME/kestrel/kestrel.cfg, 'key = value' lines with the option names.\n"
+      "F12 writes a screenshot.");
 }
 
-bool boolean(const std::string& text, bool& out) {
-  if (text == "1" || text == "yes" || text == "true" || text == "on") return out = true, true;
-  if (text == "0" || text == "no" || text == "false" || text == "off") return out = false, true;
-  return false;
-}
-
-struct Setting {
-  bool isSwitch;  // takes no value on the command line
-  std::function<bool(GameOptions&, const std::string&)> apply;
-};
-
-const std::map<std::string, Setting>& settings() {
-  static const std::map<std::string, Setting> table = {
-      {"help", {true, [](GameOptions& o, const std::string&) { return o.help = true; }}},
-      {"headless", {true, [](GameOptions& o, const std::string& v) { return v.empty() ? (o.headless = true) : boolean(v, o.headless); }}},
-      {"fullscreen", {true, [](GameOptions& o, const std::string& v) { return v.empty() ? (o.fullscreen = true) : boolean(v, o.fullscreen); }}},
-      {"integer-scale", {true, [](GameOptions& o, const std::string& v) { return v.empty() ? (o.integerScale = true) : boolean(v, o.integerScale); }}},
-      {"no-vsync", {true, [](GameOptions& o, const std::string&) { o.vsync = false; return true; }}},
-      {"vsync", {false, [](GameOptions& o, const std::string& v) { return boolean(v, o.vsync); }}},
-      {"data", {false, [](GameOptions& o, const std::string& v) { o.data = v; return !v.empty(); }}},
-      {"media", {false, [](GameOptions& o, const std::string& v) { o.media = v; return !v.empty(); }}},
-      {"saves", {false, [](GameOptions& o, const std::string& v) { o.saves = v; return !v.empty(); }}},
-      {"scale", {false, [](GameOptions& o, const std::string& v) { return number(v, o.scale) && o.scale >= 1 && o.scale <= 8; }}},
-      {"mouse-speed", {false, [](GameOptions& o, const std::string& v) { return number(v, o.mouseSpeed) && o.mouseSpeed > 0; }}},
-      {"layout", {false, [](GameOptions& o, const std::string& v) { auto l = parseLayout(v); if (l) o.layout = *l; return l.has_value(); }}},
-      {"seed", {false, [](GameOptions& o, const std::string& v) { uint32_t s; if (!number(v, s)) return false; o.seed = s; return true; }}},
-      {"stage", {false, [](GameOptions& o, const std::string& v) { return number(v, o.stage) && o.stage >= 1 && o.stage <= 88; }}},
-      {"ending", {false, [](GameOptions& o, const std::string& v) { return number(v, o.ending) && (o.ending == 1 || o.ending == 2); }}},
-      {"record", {false, [](GameOptions& o, const std::string& v) { o.record = v; return !v.empty(); }}},
-      {"frames", {false, [](GameOptions& o, const std::string& v) { return number(v, o.frames) && o.frames >= 0; }}},
-      {"tick", {false, [](GameOptions& o, const std::string& v) { return number(v, o.tickMs) && o.tickMs > 0; }}},
-      {"input", {false, [](GameOptions& o, const std::string& v) { o.input = v; return !v.empty(); }}},
-      {"shot", {false, [](GameOptions& o, const std::string& v) { o.shotDir = v; return !v.empty(); }}},
-      {"dump", {false, [](GameOptions& o, const std::string& v) { o.dump = v; return !v.empty(); }}},
-  };
-  return table;
-}
-
-bool apply(GameOptions& o, const std::string& key, const std::string& value, std::string& error) {
-  auto it = settings().find(key);
-  if (it == settings().end()) {
-    error = "unknown option --" + key;
-    return false;
-  }
-  if (!it->second.apply(o, value)) {
-    error = "bad value for --" + key + ": '" + value + "'";
-    return false;
-  }
-  return true;
+// The settings as the arguments they stand for: "key = value" is
+// --key=value, and "key =" a bare --key.
+std::vector<std::string> settingArguments(const SettingMap& settings) {
+  std::vector<std::string> arguments;
+  for (const auto& [key, value] : settings) arguments.push_back(value.empty() ? "--" + key : "--" + key + "=" + value);
+  return arguments;
 }
 
 }  // namespace
 
-const char* gameUsage() {
-  return "usage: kestrel [OPTIONS]\n"
-         "\n"
-         "  --data DIR         the game folder (default: the free data set of the build)\n"
-         "  --media DIR        the disc's root folder with opening.avi and music/ (default: the data folder)\n"
-         "  --saves DIR        where the save slots live (default: $XDG_DATA_HOME/kestrel/saves)\n"
-         "  --fullscreen       start fullscreen (Alt+Enter toggles at any time)\n"
-         "  --scale N          window size in multiples of 640 x 480 (default 2)\n"
-         "  --integer-scale    scale by whole multiples only\n"
-         "  --no-vsync         do not wait for the display's refresh (frames are capped at its rate)\n"
-         "  --mouse-speed X    mouse speed factor (default 1)\n"
-         "  --layout L         pixel layout of the display: 565, 555 or 565r (default 565)\n"
-         "  --seed N           seed of the random generator (default: the time)\n"
-         "  --record FILE      write the run's input as an input script\n"
-         "  --stage N          look at stage N's map; the cursor scrolls it at the screen edges\n"
-         "  --ending 1|2       play the ending of the first or the second story at once\n"
-         "  --headless         run without a window (tests and scripted runs)\n"
-         "  --frames N         run N frames, then end\n"
-         "  --tick MS          headless: milliseconds per frame on the virtual clock (default 16)\n"
-         "  --input FILE       headless: input script, one 'FRAME EVENT ARGS' a line\n"
-         "  --shot DIR         headless: folder for the script's 'shot' pictures (default .)\n"
-         "  --dump FILE        headless: write the game's state as JSON at the end\n"
-         "  --help             show this text\n"
-         "\n"
-         "Settings: $XDG_CONFIG_HOME/kestrel/kestrel.cfg, 'key = value' lines with the option names.\n"
-         "F12 writes a screenshot.\n";
-}
-
-bool parseGameOptions(int argc, char** argv, GameOptions& o, std::string& error) {
+std::optional<int> readGameOptions(int argc, char** argv, const std::filesystem::path& settingsFile, GameOptions& o) {
   o.data = KESTREL_DEFAULT_DATA;
   o.saves = defaultSavesFolder();
-  std::vector<std::string> problems;
-  for (const auto& [key, value] : readSettingsFile(defaultSettingsFile(), problems)) {
-    if (!apply(o, key, value, error)) {
-      error = defaultSettingsFile().string() + ": " + error;
-      return false;
-    }
+  CLI::App app("Plays the game: the free data set of the build, or a copy of the disc's folders.", "kestrel");
+  cli::setUp(app);
+  declareGameOptions(app, o);
+
+  const auto settings = readSettingsFile(settingsFile);
+  if (!settings) {
+    std::fprintf(stderr, "kestrel: %s\n", settings.error().reason.c_str());
+    return cli::kBadUsage;
   }
-  if (!problems.empty()) {
-    error = problems.front();
-    return false;
-  }
-  for (int i = 1; i < argc; ++i) {
-    std::string arg = argv[i];
-    if (arg.rfind("--", 0) != 0) {
-      error = "unexpected argument '" + arg + "'";
-      return false;
-    }
-    std::string key = arg.substr(2), value;
-    if (const size_t eq = key.find('='); eq != std::string::npos) {
-      value = key.substr(eq + 1);
-      key = key.substr(0, eq);
-    } else if (auto it = settings().find(key); it != settings().end() && !it->second.isSwitch) {
-      if (i + 1 >= argc) {
-        error = "--" + key + " needs a value";
-        return false;
-      }
-      value = argv[++i];
-    }
-    if (!apply(o, key, value, error)) return false;
-  }
+  // The file's values first; the command line then sets what it names again.
+  if (auto end = cli::parseArguments(app, settingArguments(*settings), settingsFile.string())) return end;
+  if (auto end = cli::parseCommandLine(app, argc, argv)) return end;
   if (o.media.empty()) o.media = o.data;
-  return true;
+  return std::nullopt;
 }
 
 }  // namespace kestrel

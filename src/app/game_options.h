@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
-#include <string>
 
 #include "platform/pixel_format.h"
 
@@ -12,7 +11,6 @@ namespace kestrel {
 // Everything `kestrel` can be told, from the settings file and then the
 // command line.
 struct GameOptions {
-  bool help = false;
   bool headless = false;
   std::filesystem::path data;   // the game folder (pictures, fonts, maps, scripts, sound.dll)
   std::filesystem::path media;  // the disc's root: opening.avi and music/
@@ -35,9 +33,11 @@ struct GameOptions {
   std::filesystem::path dump;
 };
 
-// Fills `options` from the settings file and then argv. On a bad option or
-// value returns false with `error` set.
-bool parseGameOptions(int argc, char** argv, GameOptions& options, std::string& error);
-const char* gameUsage();
+// Fills `options` from `settingsFile` (its keys are the options' names) and
+// then argv, the command line over the file. Returns the code the program
+// exits with when it ends here: 0 after --help, 2 after a bad option, value
+// or settings line.
+std::optional<int> readGameOptions(int argc, char** argv, const std::filesystem::path& settingsFile,
+                                   GameOptions& options);
 
 }  // namespace kestrel

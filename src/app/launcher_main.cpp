@@ -104,14 +104,6 @@ int runWindowed(const LauncherOptions& o) {
 
 int main(int argc, char** argv) {
   LauncherOptions o;
-  std::string error;
-  if (!parseLauncherOptions(argc, argv, o, error)) {
-    std::fprintf(stderr, "kestrel-launcher: %s\n%s", error.c_str(), launcherUsage());
-    return 2;
-  }
-  if (o.help) {
-    std::fputs(launcherUsage(), stdout);
-    return 0;
-  }
+  if (const auto end = readLauncherOptions(argc, argv, o)) return *end;
   return o.headless ? runHeadless(o) : runWindowed(o);
 }

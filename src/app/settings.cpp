@@ -26,7 +26,7 @@ std::filesystem::path defaultSavesFolder() {
   return xdgFolder("XDG_DATA_HOME", ".local/share") / "kestrel" / "saves";
 }
 
-SettingMap readSettingsFile(const std::filesystem::path& file, std::vector<std::string>& errors) {
+Result<SettingMap> readSettingsFile(const std::filesystem::path& file) {
   SettingMap settings;
   std::ifstream in(file);
   std::string line;
@@ -36,10 +36,7 @@ SettingMap readSettingsFile(const std::filesystem::path& file, std::vector<std::
     line = trim(line.substr(0, line.find('#')));
     if (line.empty()) continue;
     const size_t eq = line.find('=');
-    if (eq == std::string::npos) {
-      errors.push_back(file.string() + ":" + std::to_string(number) + ": expected key = value");
-      continue;
-    }
+    if (eq == std::string::npos) return fail(file.string() + ":" + std::to_string(number) + ": expected key = value");
     settings[trim(line.substr(0, eq))] = trim(line.substr(eq + 1));
   }
   return settings;

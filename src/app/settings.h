@@ -2,9 +2,9 @@
 
 #include <filesystem>
 #include <map>
-#include <optional>
 #include <string>
-#include <vector>
+
+#include "platform/result.h"
 
 namespace kestrel {
 
@@ -15,8 +15,9 @@ using SettingMap = std::map<std::string, std::string>;
 
 std::filesystem::path defaultSettingsFile();
 std::filesystem::path defaultSavesFolder();
-// Reads a settings file; a missing file is no settings. Malformed lines are
-// reported in `errors` and skipped.
-SettingMap readSettingsFile(const std::filesystem::path& file, std::vector<std::string>& errors);
+// Reads a settings file; a missing file is no settings. A line that is
+// neither blank, a comment nor "key = value" fails the reading
+// ("FILE:LINE: expected key = value").
+Result<SettingMap> readSettingsFile(const std::filesystem::path& file);
 
 }  // namespace kestrel

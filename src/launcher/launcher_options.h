@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,6 @@ namespace kestrel::launcher {
 
 // Everything `kestrel-launcher` can be told on its command line.
 struct LauncherOptions {
-  bool help = false;
   std::filesystem::path disc = ".";  // where the installers are: the disc's root
   std::vector<std::string> runner;   // the command the installers are started through
   int scale = 2;
@@ -27,10 +27,9 @@ struct LauncherOptions {
   std::filesystem::path dump;
 };
 
-// Fills `options` from argv; on a bad option or value returns false with
-// `error` set.
-bool parseLauncherOptions(int argc, char** argv, LauncherOptions& options, std::string& error);
-const char* launcherUsage();
+// Fills `options` from argv. Returns the code the program exits with when it
+// ends here: 0 after --help, 2 after a bad option or value.
+std::optional<int> readLauncherOptions(int argc, char** argv, LauncherOptions& options);
 
 // The words of a runner command ("wine", "box86 wine"): split at blanks, as
 // they are handed to the program, never to a shell.

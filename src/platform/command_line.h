@@ -1,0 +1,58 @@
+#pragma once
+
+// What the option tables of every program share: the values their options
+// take, read the way these programs have always read them, and the one way a
+// program ends on --help or on a bad option.
+
+#include <concepts>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+
+namespace kestrel::cli {
+
+// The exit code of a program given a bad option, value or argument.
+inline constexpr int kBadUsage = 2;
+
+// Gives a program's table the shape all of them share: `helpFlag` ("--help",
+// or "-h,--help") prints the generated usage, an option given again takes
+// its last value, as a later word of the command line always did, and the
+// help lines up its descriptions after the option names.
+void setUp(CLI::App& app, const std::string& helpFlag = "--help");
+
+// A whole decimal number from `lo` to `hi`, read as std::from_chars reads it:
+// digits after an optional '-', no blank, no '+' and no base prefix, so "08"
+// is eight. CLI11's
+// own conversion would read "010" as octal; the text is rewritten to the
+// number's plain digits, which it reads the same way.
+template <std::integral T>
+CLI::Validator wholeNumber(T lo, T hi = std::numeric_limits<T>::max());
+
+// A real number above 0 ("1", "0.5", "2e-1"), read as std::from_chars reads it.
+CLI::Validator positiveNumber();
+
+// A value that is not empty: the folder or file an option names.
+CLI::Validator nonEmpty();
+
+// A pixel layout by its name (565, 555 or 565r), for an option bound to a
+// Layout.
+CLI::Validator layoutName();
+
+// Reads `argv` into the options bound on `app` (and its subcommands). Returns
+// the code the program exits with when the run ends here: 0 after printing the
+// generated help to standard output, kBadUsage after naming what was wrong on
+// standard error.
+std::optional<int> parseCommandLine(CLI::App& app, int argc, const char* const* argv);
+
+// The same for arguments that come from elsewhere, in their written order;
+// `where` ("the settings file") goes before any error.
+std::optional<int> parseArguments(CLI::App& app, std::vector<std::string> arguments, std::string_view where);
+
+extern template CLI::Validator wholeNumber<int>(int, int);
+extern template CLI::Validator wholeNumber<unsigned>(unsigned, unsigned);
+
+}  // namespace kestrel::cli

@@ -61,10 +61,25 @@ int main(int argc, char** argv) {
     return 2;
   }
   Output out(outDir);
+  std::vector<const Generator*> chosen;
+  for (const auto& g : generators()) {
+    if (only.empty() || only.contains(std::string(g.name))) chosen.push_back(&g);
+  }
   try {
-    for (const auto& g : generators()) {
-      if (!only.empty() && !only.contains(std::string(g.name))) continue;
+    // The whole set takes minutes: each kind says when it starts and what it
+    // wrote, so a long build shows where it is.
+    for (std::size_t i = 0; i < chosen.size(); ++i) {
+      const Generator& g = *chosen[i];
+      std::printf("kestrel-forge: [%zu/%zu] %.*s\n", i + 1, chosen.size(), static_cast<int>(g.name.size()),
+                  g.name.data());
+      std::fflush(stdout);
+      const int before = out.written() + out.unchanged();
+      const int writtenBefore = out.written();
       g.run(out);
+      std::printf("kestrel-forge: [%zu/%zu] %.*s: %d files, %d written\n", i + 1, chosen.size(),
+                  static_cast<int>(g.name.size()), g.name.data(), out.written() + out.unchanged() - before,
+                  out.written() - writtenBefore);
+      std::fflush(stdout);
     }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "kestrel-forge: %s\n", e.what());

@@ -14,10 +14,9 @@ int dllList(int argc, char** argv) {
     std::fprintf(stderr, "kestrel-tool: usage: dll-list FILE\n");
     return 1;
   }
-  std::string error;
-  const auto module = ResourceModule::load(argv[0], error);
+  const auto module = ResourceModule::load(argv[0]);
   if (!module) {
-    std::fprintf(stderr, "kestrel-tool: %s: %s\n", argv[0], error.c_str());
+    std::fprintf(stderr, "kestrel-tool: %s: %s\n", argv[0], module.error().reason.c_str());
     return 1;
   }
   std::string type;

@@ -22,10 +22,9 @@ int gridDump(int argc, char** argv) {
     std::fprintf(stderr, "kestrel-tool: %s: cannot be read\n", argv[0]);
     return 1;
   }
-  std::string why;
-  const auto grid = parseGridFile<uint8_t>(*bytes, why);
+  const auto grid = parseGridFile<uint8_t>(*bytes);
   if (!grid) {
-    std::fprintf(stderr, "kestrel-tool: %s: not a grid file: %s\n", argv[0], why.c_str());
+    std::fprintf(stderr, "kestrel-tool: %s: not a grid file: %s\n", argv[0], grid.error().reason.c_str());
     return 1;
   }
   const std::string text = gridAsText(*grid);

@@ -17,23 +17,21 @@ int fail(const std::string& message) {
 
 int pxrToPng(int argc, char** argv) {
   if (argc != 2) return fail("usage: pxr2png IN.pxr OUT.png");
-  std::string error;
-  auto picture = loadPxrPicture(argv[0], error);
-  if (!picture) return fail(error);
+  auto picture = loadPxrPicture(argv[0]);
+  if (!picture) return fail(picture.error().reason);
   RgbImage image{picture->width, picture->height, {}};
   for (uint16_t p : picture->pixels) {
     const Rgb8 c = toRgb8(p, Layout::Rgb555);
     image.rgb.insert(image.rgb.end(), {c.r, c.g, c.b});
   }
-  if (!writePng(argv[1], image, error)) return fail(error);
+  if (const auto written = writePng(argv[1], image); !written) return fail(written.error().reason);
   return 0;
 }
 
 int pngToPxr(int argc, char** argv) {
   if (argc != 2) return fail("usage: png2pxr IN.png OUT.pxr");
-  std::string error;
-  auto image = readPng(argv[0], error);
-  if (!image) return fail(error);
+  auto image = readPng(argv[0]);
+  if (!image) return fail(image.error().reason);
   if (image->width > 0xFFFF || image->height > 0xFFFF) return fail(std::string(argv[0]) + ": too large for a PXR picture");
   PxrPicture picture = makePxrPicture(image->width, image->height);
   for (int y = 0; y < image->height; ++y) {
@@ -42,7 +40,7 @@ int pngToPxr(int argc, char** argv) {
       picture.at(x, y) = fromRgb8({p[0], p[1], p[2]}, Layout::Rgb555);
     }
   }
-  if (!writePxr(argv[1], picture, error)) return fail(error);
+  if (const auto written = writePxr(argv[1], picture); !written) return fail(written.error().reason);
   return 0;
 }
 

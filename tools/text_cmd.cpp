@@ -108,8 +108,9 @@ int drawText(int argc, char** argv) {
   DrawString(canvas, kMargin, kMargin, johab->c_str(), colour);
   ReleaseFonts();
 
-  std::string error;
-  if (!writePng(argv[1], scaled(imageOf(canvas), scale), error)) return fail(error);
+  if (const auto written = writePng(argv[1], scaled(imageOf(canvas), scale)); !written) {
+    return fail(written.error().reason);
+  }
   return 0;
 }
 

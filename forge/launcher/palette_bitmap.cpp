@@ -144,10 +144,10 @@ std::vector<uint8_t> encodeBmp8(const PalettePictures& p, size_t which) {
     const Rgb c = i < p.palette.size() ? p.palette[i] : Rgb{0, 0, 0};
     b.u8(c[2]).u8(c[1]).u8(c[0]).u8(0);
   }
-  const auto& idx = p.indices.at(which);
+  const std::span<const uint8_t> idx = p.indices.at(which);
+  const auto width = static_cast<size_t>(p.width);
   for (int y = p.height - 1; y >= 0; --y) {
-    b.bytes(std::span(idx).subspan(static_cast<size_t>(y) * static_cast<size_t>(p.width), static_cast<size_t>(p.width)));
-    b.zeros(stride - static_cast<size_t>(p.width));
+    b.bytes(idx.subspan(static_cast<size_t>(y) * width, width)).zeros(stride - width);
   }
   return std::move(b).take();
 }

@@ -52,7 +52,8 @@ class ModuleReader {
     if (magic != 0x10B && magic != 0x20B) return fail("unknown optional header");
     const uint64_t countAt = optional + (magic == 0x10B ? 92 : 108);
     const uint64_t resourceSlot = countAt + 4 + 2 * 8;
-    if (resourceSlot + 8 > optional + optionalSize) return std::vector<ResourceEntry>{};  // no room for a resource directory: none
+    // No room for a resource directory: a module without resources.
+    if (resourceSlot + 8 > optional + optionalSize) return std::vector<ResourceEntry>{};
     if (sectionCount > kMaxSections) return fail("too many sections");
     KESTREL_TRY(readSections(optional + optionalSize, sectionCount));
     KESTREL_ASSIGN_OR_RETURN(const uint32_t directoryCount, u32(countAt));

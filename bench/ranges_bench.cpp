@@ -30,8 +30,7 @@ MapRanges& grassMap() {
     for (const char* name : {"backgrd/bstage01.pxr", "spr/Tile.pxr", "backgrd/stname01.pxr", "backgrd/allcondition.pxr",
                              "backgrd/allsignal.pxr"}) {
       std::filesystem::create_directories((root / name).parent_path());
-      std::string error;
-      kestrel::writePxr(root / name, kestrel::makePxrPicture(4, 4, 1), error);
+      (void)kestrel::writePxr(root / name, kestrel::makePxrPicture(4, 4, 1));
     }
     kestrel::gameFiles.setRoot(root);
     auto* m = new StageMap;

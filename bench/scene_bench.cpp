@@ -67,8 +67,7 @@ std::filesystem::path writeGameFolder() {
   };
   for (const auto& [name, picture] : pictures) {
     std::filesystem::create_directories((root / name).parent_path());
-    std::string error;
-    writePxr(root / name, picture, error);
+    (void)writePxr(root / name, picture);
   }
   writeGrid(root / "backgrd/bstage51.map", row.width, row.height, 1);
   writeGrid(root / "backgrd/bstage51.nfo", row.width, row.height, 1);

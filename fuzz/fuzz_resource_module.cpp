@@ -3,15 +3,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <string>
 #include <vector>
 
 #include "media/resource_module.h"
 #include "media/riff_wave.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  std::string error;
-  const auto module = kestrel::ResourceModule::parse(std::vector<uint8_t>(data, data + size), error);
+  const auto module = kestrel::ResourceModule::parse(std::vector<uint8_t>(data, data + size));
   if (!module) return 0;
   for (const auto& e : module->entries()) {
     if (e.fileOffset + e.size > size) std::abort();

@@ -15,10 +15,9 @@ std::string file;
 void declare(CLI::App& command) { command.add_option("FILE", file, "the module")->type_name("")->required(); }
 
 int dllList() {
-  std::string error;
-  const auto module = ResourceModule::load(file, error);
+  const auto module = ResourceModule::load(file);
   if (!module) {
-    std::fprintf(stderr, "kestrel-tool: %s: %s\n", file.c_str(), error.c_str());
+    std::fprintf(stderr, "kestrel-tool: %s: %s\n", file.c_str(), module.error().reason.c_str());
     return 1;
   }
   std::string type;

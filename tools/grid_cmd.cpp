@@ -25,10 +25,9 @@ int gridDump() {
     std::fprintf(stderr, "kestrel-tool: %s: cannot be read\n", file.c_str());
     return 1;
   }
-  std::string why;
-  const auto grid = parseGridFile<uint8_t>(*bytes, why);
+  const auto grid = parseGridFile<uint8_t>(*bytes);
   if (!grid) {
-    std::fprintf(stderr, "kestrel-tool: %s: not a grid file: %s\n", file.c_str(), why.c_str());
+    std::fprintf(stderr, "kestrel-tool: %s: not a grid file: %s\n", file.c_str(), grid.error().reason.c_str());
     return 1;
   }
   const std::string text = gridAsText(*grid);

@@ -83,14 +83,12 @@ int mapPng() {
   const int m = args.map;
   char base[32];
   std::snprintf(base, sizeof base, "backgrd/bstage%02d", m);
-  std::string error;
-  const auto picture = loadPxrPicture(data / (std::string(base) + ".pxr"), error);
-  if (!picture) return fail(error);
+  const auto picture = loadPxrPicture(data / (std::string(base) + ".pxr"));
+  if (!picture) return fail(picture.error().reason);
   const auto bytes = readWholeFile(data / (std::string(base) + ".map"));
   if (!bytes) return fail((data / (std::string(base) + ".map")).string() + ": cannot be read");
-  std::string why;
-  const auto grid = parseGridFile<int8_t>(*bytes, why);
-  if (!grid) return fail(std::string(base) + ".map: " + why);
+  const auto grid = parseGridFile<int8_t>(*bytes);
+  if (!grid) return fail(std::string(base) + ".map: " + grid.error().reason);
   RgbImage img{picture->width, picture->height, {}};
   img.rgb.reserve(picture->pixels.size() * 3);
   for (const uint16_t p : picture->pixels) {
@@ -107,7 +105,7 @@ int mapPng() {
       if (t >= 10) digit(img, 56 * c + 4, 48 * r + 4, (t / 10) % 10, blocked);
       digit(img, 56 * c + (t >= 10 ? 12 : 4), 48 * r + 4, ((t % 10) + 10) % 10, blocked);
     }
-  if (!writePng(args.out, img, error)) return fail(error);
+  if (const auto written = writePng(args.out, img); !written) return fail(written.error().reason);
   return 0;
 }
 

@@ -38,22 +38,20 @@ void declareInfo(CLI::App& command) {
 }
 
 int pxrToPng() {
-  std::string error;
-  auto picture = loadPxrPicture(toPng.in, error);
-  if (!picture) return fail(error);
+  auto picture = loadPxrPicture(toPng.in);
+  if (!picture) return fail(picture.error().reason);
   RgbImage image{picture->width, picture->height, {}};
   for (uint16_t p : picture->pixels) {
     const Rgb8 c = toRgb8(p, Layout::Rgb555);
     image.rgb.insert(image.rgb.end(), {c.r, c.g, c.b});
   }
-  if (!writePng(toPng.out, image, error)) return fail(error);
+  if (const auto written = writePng(toPng.out, image); !written) return fail(written.error().reason);
   return 0;
 }
 
 int pngToPxr() {
-  std::string error;
-  auto image = readPng(toPxr.in, error);
-  if (!image) return fail(error);
+  auto image = readPng(toPxr.in);
+  if (!image) return fail(image.error().reason);
   if (image->width > 0xFFFF || image->height > 0xFFFF) return fail(toPxr.in + ": too large for a PXR picture");
   PxrPicture picture = makePxrPicture(image->width, image->height);
   for (int y = 0; y < image->height; ++y) {
@@ -62,7 +60,7 @@ int pngToPxr() {
       picture.at(x, y) = fromRgb8({p[0], p[1], p[2]}, Layout::Rgb555);
     }
   }
-  if (!writePxr(toPxr.out, picture, error)) return fail(error);
+  if (const auto written = writePxr(toPxr.out, picture); !written) return fail(written.error().reason);
   return 0;
 }
 

@@ -112,8 +112,9 @@ int drawText() {
   DrawString(canvas, kMargin, kMargin, johab->c_str(), colour);
   ReleaseFonts();
 
-  std::string error;
-  if (!writePng(args.out, scaled(imageOf(canvas), args.scale), error)) return fail(error);
+  if (const auto written = writePng(args.out, scaled(imageOf(canvas), args.scale)); !written) {
+    return fail(written.error().reason);
+  }
   return 0;
 }
 

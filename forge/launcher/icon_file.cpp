@@ -3,16 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/byte_writer.h"
+
 namespace kestrel::forge {
 
 namespace {
-void put32(std::vector<uint8_t>& b, uint32_t v) {
-  for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
-}
-void put16(std::vector<uint8_t>& b, uint16_t v) {
-  b.push_back(static_cast<uint8_t>(v));
-  b.push_back(static_cast<uint8_t>(v >> 8));
-}
 uint8_t byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 }  // namespace
 
@@ -20,32 +15,25 @@ std::vector<uint8_t> encodeIcon32(const Canvas& c) {
   const auto w = static_cast<uint32_t>(c.width()), h = static_cast<uint32_t>(c.height());
   const uint32_t maskStride = (w + 31) / 32 * 4;
   const uint32_t imageSize = 40 + w * h * 4 + maskStride * h;
-  std::vector<uint8_t> b;
-  put16(b, 0);  // directory: reserved, type 1 (icon), one image
-  put16(b, 1);
-  put16(b, 1);
-  b.push_back(static_cast<uint8_t>(w));
-  b.push_back(static_cast<uint8_t>(h));
-  b.push_back(0);  // no palette
-  b.push_back(0);
-  put16(b, 1);   // planes
-  put16(b, 32);  // bits per pixel
-  put32(b, imageSize);
-  put32(b, 22);  // offset of the image
-  put32(b, 40);  // the image: a bitmap header with the height of colour and mask together
-  put32(b, w);
-  put32(b, 2 * h);
-  put16(b, 1);
-  put16(b, 32);
-  for (int i = 0; i < 6; ++i) put32(b, i == 1 ? w * h * 4 : 0);
+  ByteWriter b;
+  b.u16(0).u16(1).u16(1);  // directory: reserved, type 1 (icon), one image
+  b.u8(static_cast<uint8_t>(w)).u8(static_cast<uint8_t>(h));
+  b.u8(0).u8(0);  // no palette
+  b.u16(1);       // planes
+  b.u16(32);      // bits per pixel
+  b.u32(imageSize);
+  b.u32(22);  // offset of the image
+  b.u32(40);  // the image: a bitmap header with the height of colour and mask together
+  b.u32(w).u32(2 * h).u16(1).u16(32);
+  b.u32(0).u32(w * h * 4).u32(0).u32(0).u32(0).u32(0);
   for (int y = c.height() - 1; y >= 0; --y) {
     for (int x = 0; x < c.width(); ++x) {
       const Colour k = c.colour(x, y);
-      b.insert(b.end(), {byte(k.b), byte(k.g), byte(k.r), byte(c.alpha(x, y))});
+      b.u8(byte(k.b)).u8(byte(k.g)).u8(byte(k.r)).u8(byte(c.alpha(x, y)));
     }
   }
-  b.resize(b.size() + maskStride * h, 0);
-  return b;
+  b.zeros(maskStride * h);
+  return std::move(b).take();
 }
 
 }  // namespace kestrel::forge

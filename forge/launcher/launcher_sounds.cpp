@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "forge/sounds/wave_writer.h"
+
 namespace kestrel::forge {
 
 namespace {
@@ -36,31 +38,8 @@ std::vector<int16_t> render(double lengthSec, std::initializer_list<Note> notes)
   return pcm;
 }
 
-void put32(std::vector<uint8_t>& b, uint32_t v) {
-  for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
-}
-void put16(std::vector<uint8_t>& b, uint16_t v) {
-  b.push_back(static_cast<uint8_t>(v));
-  b.push_back(static_cast<uint8_t>(v >> 8));
-}
-
-std::vector<uint8_t> wave(const std::vector<int16_t>& pcm) {
-  const auto dataSize = static_cast<uint32_t>(pcm.size() * 2);
-  std::vector<uint8_t> b{'R', 'I', 'F', 'F'};
-  put32(b, 36 + dataSize);
-  b.insert(b.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
-  put32(b, 16);
-  put16(b, 1);  // PCM
-  put16(b, 1);  // mono
-  put32(b, kRate);
-  put32(b, kRate * 2);
-  put16(b, 2);
-  put16(b, 16);
-  b.insert(b.end(), {'d', 'a', 't', 'a'});
-  put32(b, dataSize);
-  for (int16_t s : pcm) put16(b, static_cast<uint16_t>(s));
-  return b;
-}
+// 16-bit mono PCM, the layout of the game's own sounds.
+std::vector<uint8_t> wave(const std::vector<int16_t>& pcm) { return encodeWave(pcm, kRate); }
 
 }  // namespace
 

@@ -5,6 +5,8 @@
 #include <map>
 #include <stdexcept>
 
+#include "platform/byte_writer.h"
+
 namespace kestrel::forge {
 
 namespace {
@@ -53,14 +55,6 @@ int distance(const Rgb& a, const Rgb& b) {
   // Weighted by how strongly the eye tells the channels apart.
   const int dr = a[0] - b[0], dg = a[1] - b[1], db = a[2] - b[2];
   return 3 * dr * dr + 4 * dg * dg + 2 * db * db;
-}
-
-void put32(std::vector<uint8_t>& b, uint32_t v) {
-  for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
-}
-void put16(std::vector<uint8_t>& b, uint16_t v) {
-  b.push_back(static_cast<uint8_t>(v));
-  b.push_back(static_cast<uint8_t>(v >> 8));
 }
 
 }  // namespace
@@ -136,32 +130,26 @@ std::vector<uint8_t> encodeBmp8(const PalettePictures& p, size_t which) {
   constexpr uint32_t kHeaders = 14 + 40 + 256 * 4;
   const size_t stride = (static_cast<size_t>(p.width) + 3) / 4 * 4;
   const auto dataSize = static_cast<uint32_t>(stride * static_cast<size_t>(p.height));
-  std::vector<uint8_t> b{'B', 'M'};
-  put32(b, kHeaders + dataSize);
-  put32(b, 0);
-  put32(b, kHeaders);
-  put32(b, 40);
-  put32(b, static_cast<uint32_t>(p.width));
-  put32(b, static_cast<uint32_t>(p.height));  // bottom row first
-  put16(b, 1);
-  put16(b, 8);
-  put32(b, 0);  // uncompressed
-  put32(b, dataSize);
-  put32(b, 2835);  // 72 dots per inch
-  put32(b, 2835);
-  put32(b, 256);  // colours in the palette, unused ones black
-  put32(b, 0);
+  ByteWriter b;
+  b.text("BM").u32(kHeaders + dataSize).u32(0).u32(kHeaders);
+  b.u32(40);
+  b.i32(p.width).i32(p.height);  // bottom row first
+  b.u16(1).u16(8);
+  b.u32(0);  // uncompressed
+  b.u32(dataSize);
+  b.u32(2835).u32(2835);  // 72 dots per inch
+  b.u32(256);  // colours in the palette, unused ones black
+  b.u32(0);
   for (size_t i = 0; i < 256; ++i) {
     const Rgb c = i < p.palette.size() ? p.palette[i] : Rgb{0, 0, 0};
-    b.insert(b.end(), {c[2], c[1], c[0], 0});
+    b.u8(c[2]).u8(c[1]).u8(c[0]).u8(0);
   }
-  const auto& idx = p.indices.at(which);
+  const std::span<const uint8_t> idx = p.indices.at(which);
+  const auto width = static_cast<size_t>(p.width);
   for (int y = p.height - 1; y >= 0; --y) {
-    const auto row = idx.begin() + static_cast<std::ptrdiff_t>(y) * p.width;
-    b.insert(b.end(), row, row + p.width);
-    b.resize(b.size() + stride - static_cast<size_t>(p.width), 0);
+    b.bytes(idx.subspan(static_cast<size_t>(y) * width, width)).zeros(stride - width);
   }
-  return b;
+  return std::move(b).take();
 }
 
 }  // namespace kestrel::forge

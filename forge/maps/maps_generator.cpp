@@ -8,6 +8,7 @@
 #include "forge/forge.h"
 #include "forge/maps/map_painter.h"
 #include "forge/maps/map_sizes.h"
+#include "platform/byte_writer.h"
 
 namespace kestrel::forge::maps {
 
@@ -22,11 +23,10 @@ std::string twoDigits(int n) {
 // rows from the top.
 template <typename Byte>
 std::vector<uint8_t> gridFile(int width, int height, const std::vector<Byte>& cells) {
-  std::vector<uint8_t> out;
-  for (int v : {width, height})
-    for (int k = 0; k < 4; ++k) out.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * k)));
-  for (Byte b : cells) out.push_back(static_cast<uint8_t>(b));
-  return out;
+  ByteWriter out;
+  out.i32(width).i32(height);
+  for (Byte b : cells) out.u8(static_cast<uint8_t>(b));
+  return std::move(out).take();
 }
 
 void run(Output& out) {

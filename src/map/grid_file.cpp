@@ -2,77 +2,55 @@
 
 #include <cstring>
 #include <new>
+#include <string>
 
+#include "platform/byte_reader.h"
 #include "platform/game_files.h"
 
 namespace kestrel {
 
-namespace {
-
-int32_t readInt32(std::span<const uint8_t> bytes, std::size_t at) {
-  const uint32_t v = static_cast<uint32_t>(bytes[at]) | static_cast<uint32_t>(bytes[at + 1]) << 8 |
-                     static_cast<uint32_t>(bytes[at + 2]) << 16 | static_cast<uint32_t>(bytes[at + 3]) << 24;
-  return static_cast<int32_t>(v);
-}
-
-}  // namespace
-
 template <typename Byte>
-std::optional<ByteGrid<Byte>> parseGridFile(std::span<const uint8_t> bytes, std::string& why) {
-  if (bytes.size() < kGridHeaderBytes) {
-    why = "no width and height";
-    return std::nullopt;
-  }
-  const int32_t width = readInt32(bytes, 0);
-  const int32_t height = readInt32(bytes, 4);
-  if (width < 0 || height < 0) {
-    why = "negative size " + std::to_string(width) + " x " + std::to_string(height);
-    return std::nullopt;
-  }
+Result<ByteGrid<Byte>> parseGridFile(std::span<const uint8_t> bytes) {
+  ByteReader reader(bytes);
+  if (reader.remaining() < kGridHeaderBytes) return fail("no width and height");
+  KESTREL_ASSIGN_OR_RETURN(const int32_t width, reader.i32("width"));
+  KESTREL_ASSIGN_OR_RETURN(const int32_t height, reader.i32("height"));
+  if (width < 0 || height < 0) return fail("negative size " + std::to_string(width) + " x " + std::to_string(height));
   // The sizes are checked against the bytes that follow before anything is
   // allocated, so a damaged header cannot ask for gigabytes.
   const uint64_t cells = static_cast<uint64_t>(width) * static_cast<uint64_t>(height);
-  const uint64_t present = bytes.size() - kGridHeaderBytes;
+  const uint64_t present = reader.remaining();
   // A side of 0 leaves no cells: rows of nothing (or nothing but rows) are
   // no grid, and would only make a dump print millions of empty lines.
   if (cells == 0 && (width != 0 || height != 0)) {
-    why = std::to_string(width) + " x " + std::to_string(height) + " grid has no cells";
-    return std::nullopt;
+    return fail(std::to_string(width) + " x " + std::to_string(height) + " grid has no cells");
   }
   if (present < cells) {
-    why = std::to_string(width) + " x " + std::to_string(height) + " grid with only " + std::to_string(present) +
-          " bytes of " + std::to_string(cells);
-    return std::nullopt;
+    return fail(std::to_string(width) + " x " + std::to_string(height) + " grid with only " + std::to_string(present) +
+                " bytes of " + std::to_string(cells));
   }
-  std::optional<ByteGrid<Byte>> grid;
+  KESTREL_ASSIGN_OR_RETURN(const auto rows, reader.bytes(static_cast<size_t>(cells), "cells"));
   try {
-    grid.emplace(width, height);
+    ByteGrid<Byte> grid(width, height);
+    if (!rows.empty()) std::memcpy(grid.bytes().data(), rows.data(), rows.size());
+    return grid;
   } catch (const std::bad_alloc&) {
-    why = "no memory for the grid";
-    return std::nullopt;
+    return fail("no memory for the grid");
   }
-  if (cells != 0) std::memcpy(grid->bytes().data(), bytes.data() + kGridHeaderBytes, static_cast<std::size_t>(cells));
-  return grid;
 }
 
 template <typename Byte>
-std::optional<ByteGrid<Byte>> readGridFile(std::string_view gameName, std::string& why) {
+Result<ByteGrid<Byte>> readGridFile(std::string_view gameName) {
   const auto file = gameFiles.resolve(gameName);
-  if (!file) {
-    why = "not found";
-    return std::nullopt;
-  }
+  if (!file) return fail("not found");
   const auto bytes = readWholeFile(*file);
-  if (!bytes) {
-    why = "cannot be read";
-    return std::nullopt;
-  }
-  return parseGridFile<Byte>(*bytes, why);
+  if (!bytes) return fail("cannot be read");
+  return parseGridFile<Byte>(*bytes);
 }
 
-template std::optional<ByteGrid<int8_t>> parseGridFile<int8_t>(std::span<const uint8_t>, std::string&);
-template std::optional<ByteGrid<uint8_t>> parseGridFile<uint8_t>(std::span<const uint8_t>, std::string&);
-template std::optional<ByteGrid<int8_t>> readGridFile<int8_t>(std::string_view, std::string&);
-template std::optional<ByteGrid<uint8_t>> readGridFile<uint8_t>(std::string_view, std::string&);
+template Result<ByteGrid<int8_t>> parseGridFile<int8_t>(std::span<const uint8_t>);
+template Result<ByteGrid<uint8_t>> parseGridFile<uint8_t>(std::span<const uint8_t>);
+template Result<ByteGrid<int8_t>> readGridFile<int8_t>(std::string_view);
+template Result<ByteGrid<uint8_t>> readGridFile<uint8_t>(std::string_view);
 
 }  // namespace kestrel

@@ -1,12 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <span>
-#include <string>
 #include <string_view>
 
 #include "map/byte_grid.h"
+#include "platform/result.h"
 
 namespace kestrel {
 
@@ -16,14 +15,14 @@ namespace kestrel {
 // the grid are ignored.
 inline constexpr int kGridHeaderBytes = 8;
 
-// Parses a grid file's bytes. On failure returns nullopt and says why in
-// `why`: a size missing or negative, or fewer bytes than the sizes announce.
+// Parses a grid file's bytes. Refused, saying why, when a size is missing or
+// negative, or there are fewer bytes than the sizes announce.
 template <typename Byte>
-std::optional<ByteGrid<Byte>> parseGridFile(std::span<const uint8_t> bytes, std::string& why);
+Result<ByteGrid<Byte>> parseGridFile(std::span<const uint8_t> bytes);
 
 // Reads the grid file the game names (".\backgrd\bstage09.map") from the
 // game folder.
 template <typename Byte>
-std::optional<ByteGrid<Byte>> readGridFile(std::string_view gameName, std::string& why);
+Result<ByteGrid<Byte>> readGridFile(std::string_view gameName);
 
 }  // namespace kestrel

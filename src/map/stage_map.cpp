@@ -51,9 +51,8 @@ std::string twoDigits(int number) {
 // length and the map uses its top-left part.
 template <typename Byte>
 ByteGrid<Byte> loadGrid(const std::string& file, int minWidth, int minHeight, std::string_view message) {
-  std::string why;
-  auto grid = readGridFile<Byte>(file, why);
-  if (!grid) failOn(message, file, why);
+  auto grid = readGridFile<Byte>(file);
+  if (!grid) failOn(message, file, grid.error().reason);
   if (grid->rowLength() < minWidth || grid->rows() < minHeight) {
     failOn(message, file,
            std::to_string(grid->rowLength()) + " x " + std::to_string(grid->rows()) + " grid, the stage needs " +

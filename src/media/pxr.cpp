@@ -1,9 +1,13 @@
 #include "media/pxr.h"
 
+#include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <memory>
+#include <string>
+
+#include "platform/byte_reader.h"
+#include "platform/byte_writer.h"
 
 namespace kestrel {
 
@@ -14,23 +18,39 @@ struct FileCloser {
 };
 using File = std::unique_ptr<FILE, FileCloser>;
 
-uint16_t le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+struct OpenedPxr {
+  File file;
+  PxrSize size;
+};
+
+// The header: the magic, then the width and the height.
+Result<PxrSize> parseHeader(std::span<const uint8_t> header) {
+  ByteReader r(header);
+  KESTREL_ASSIGN_OR_RETURN(const auto magic, r.bytes(4, "magic"));
+  if (!std::equal(magic.begin(), magic.end(), kPxrMagic)) return fail("no PXR magic");
+  PxrSize size;
+  KESTREL_ASSIGN_OR_RETURN(size.width, r.u16("width"));
+  KESTREL_ASSIGN_OR_RETURN(size.height, r.u16("height"));
+  return size;
+}
 
 // Opens a PXR file and reads its header; the file's length must hold every
 // row the header announces, so a damaged header never makes us allocate or
 // read more than the file has.
-File openPxr(const std::filesystem::path& file, PxrSize& size) {
-  File f(std::fopen(file.c_str(), "rb"));
-  if (!f) return nullptr;
+Result<OpenedPxr> openPxr(const std::filesystem::path& file) {
+  OpenedPxr pxr{File(std::fopen(file.c_str(), "rb")), {}};
+  if (!pxr.file) return fail("cannot open");
   uint8_t header[kPxrHeaderBytes];
-  if (std::fread(header, 1, sizeof header, f.get()) != sizeof header) return nullptr;
-  if (std::memcmp(header, kPxrMagic, 4) != 0) return nullptr;
-  size = {le16(header + 4), le16(header + 6)};
-  if (std::fseek(f.get(), 0, SEEK_END) != 0) return nullptr;
-  const long length = std::ftell(f.get());
-  const long needed = kPxrHeaderBytes + static_cast<long>(size.height) * pxrRowBytes(size.width);
-  if (length < needed) return nullptr;
-  return f;
+  const size_t got = std::fread(header, 1, sizeof header, pxr.file.get());
+  KESTREL_ASSIGN_OR_RETURN(pxr.size, parseHeader(std::span<const uint8_t>(header, got)));
+  if (std::fseek(pxr.file.get(), 0, SEEK_END) != 0) return fail("cannot seek");
+  const long length = std::ftell(pxr.file.get());
+  const long needed = kPxrHeaderBytes + static_cast<long>(pxr.size.height) * pxrRowBytes(pxr.size.width);
+  if (length < needed) {
+    return fail(std::to_string(pxr.size.width) + " x " + std::to_string(pxr.size.height) + " picture needs " +
+                std::to_string(needed) + " bytes, the file has " + std::to_string(length));
+  }
+  return pxr;
 }
 
 }  // namespace
@@ -64,31 +84,36 @@ uint16_t toPxrPixel(uint16_t p, Layout layout) {
   return p;
 }
 
-std::optional<PxrSize> readPxrSize(const std::filesystem::path& file) {
-  PxrSize size;
-  if (!openPxr(file, size)) return std::nullopt;
-  return size;
+Result<PxrSize> readPxrSize(const std::filesystem::path& file) {
+  KESTREL_ASSIGN_OR_RETURN(const OpenedPxr pxr, openPxr(file));
+  return pxr.size;
 }
 
-int readPxr(const std::filesystem::path& file, uint16_t* dst, int dstPitch, int sx, int sy, int width, int height,
-            PxrConversion conversion) {
-  PxrSize stored;
-  File f = openPxr(file, stored);
-  if (!f) return -1;
-  if (sx < 0 || sy < 0 || width < 0 || height < 0) return -1;
-  if (stored.width < sx + width || stored.height < sy + height) return -1;
+Result<void> readPxr(const std::filesystem::path& file, uint16_t* dst, int dstPitch, int sx, int sy, int width,
+                     int height, PxrConversion conversion) {
+  KESTREL_ASSIGN_OR_RETURN(const OpenedPxr pxr, openPxr(file));
+  const PxrSize stored = pxr.size;
+  if (sx < 0 || sy < 0 || width < 0 || height < 0 || stored.width < sx + width || stored.height < sy + height) {
+    return fail("the rectangle lies outside the " + std::to_string(stored.width) + " x " +
+                std::to_string(stored.height) + " picture");
+  }
 
   const int rowBytes = pxrRowBytes(stored.width);
   std::vector<uint8_t> row(static_cast<size_t>(rowBytes));
-  if (std::fseek(f.get(), kPxrHeaderBytes + static_cast<long>(sy) * rowBytes, SEEK_SET) != 0) return -1;
+  if (std::fseek(pxr.file.get(), kPxrHeaderBytes + static_cast<long>(sy) * rowBytes, SEEK_SET) != 0) {
+    return fail("cannot seek");
+  }
   auto* out = reinterpret_cast<uint8_t*>(dst);
   for (int y = 0; y < height; ++y) {
-    if (std::fread(row.data(), 1, row.size(), f.get()) != row.size()) return -1;
-    auto* to = reinterpret_cast<uint16_t*>(out + static_cast<ptrdiff_t>(y) * dstPitch);
-    const uint8_t* from = row.data() + sx * 2;
-    for (int x = 0; x < width; ++x) to[x] = convertPxrPixel(le16(from + 2 * x), conversion);
+    if (std::fread(row.data(), 1, row.size(), pxr.file.get()) != row.size()) return fail("read failed");
+    const std::span<uint16_t> to(reinterpret_cast<uint16_t*>(out + static_cast<ptrdiff_t>(y) * dstPitch),
+                                 static_cast<size_t>(width));
+    ByteReader pixels(row);
+    KESTREL_TRY(pixels.skip(static_cast<size_t>(sx) * 2, "pixels left of the rectangle"));
+    KESTREL_TRY(pixels.u16s(to, "pixels"));
+    for (uint16_t& p : to) p = convertPxrPixel(p, conversion);
   }
-  return 0;
+  return {};
 }
 
 PxrPicture makePxrPicture(int width, int height, uint16_t fill) {
@@ -97,50 +122,33 @@ PxrPicture makePxrPicture(int width, int height, uint16_t fill) {
 
 std::vector<uint8_t> encodePxr(const PxrPicture& picture) {
   const int rowBytes = pxrRowBytes(picture.width);
-  std::vector<uint8_t> bytes(kPxrHeaderBytes + static_cast<size_t>(rowBytes) * static_cast<size_t>(picture.height), 0);
-  std::memcpy(bytes.data(), kPxrMagic, 4);
-  bytes[4] = static_cast<uint8_t>(picture.width & 0xFF);
-  bytes[5] = static_cast<uint8_t>(picture.width >> 8);
-  bytes[6] = static_cast<uint8_t>(picture.height & 0xFF);
-  bytes[7] = static_cast<uint8_t>(picture.height >> 8);
+  ByteWriter bytes(kPxrHeaderBytes + static_cast<size_t>(rowBytes) * static_cast<size_t>(picture.height));
+  bytes.bytes(kPxrMagic).u16(static_cast<uint16_t>(picture.width)).u16(static_cast<uint16_t>(picture.height));
   for (int y = 0; y < picture.height; ++y) {
-    uint8_t* row = bytes.data() + kPxrHeaderBytes + static_cast<size_t>(y) * static_cast<size_t>(rowBytes);
-    for (int x = 0; x < picture.width; ++x) {
-      const uint16_t p = picture.at(x, y) & 0x7FFF;
-      row[2 * x] = static_cast<uint8_t>(p & 0xFF);
-      row[2 * x + 1] = static_cast<uint8_t>(p >> 8);
-    }
+    bytes.seek(kPxrHeaderBytes + static_cast<size_t>(y) * static_cast<size_t>(rowBytes));  // the padding stays zero
+    for (int x = 0; x < picture.width; ++x) bytes.u16(picture.at(x, y) & 0x7FFF);
   }
-  return bytes;
+  return std::move(bytes).take();
 }
 
-bool writePxr(const std::filesystem::path& file, const PxrPicture& picture, std::string& error) {
+Result<void> writePxr(const std::filesystem::path& file, const PxrPicture& picture) {
   if (picture.width <= 0 || picture.height <= 0 || picture.width > 0xFFFF || picture.height > 0xFFFF) {
-    error = file.string() + ": a picture must be 1..65535 pixels each way";
-    return false;
+    return fail(file.string() + ": a picture must be 1..65535 pixels each way");
   }
   const auto bytes = encodePxr(picture);
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (!out) {
-    error = "cannot write " + file.string();
-    return false;
-  }
-  return true;
+  if (!out) return fail("cannot write " + file.string());
+  return {};
 }
 
-std::optional<PxrPicture> loadPxrPicture(const std::filesystem::path& file, std::string& error) {
+Result<PxrPicture> loadPxrPicture(const std::filesystem::path& file) {
   auto size = readPxrSize(file);
-  if (!size) {
-    error = file.string() + ": not a PXR picture, or truncated";
-    return std::nullopt;
-  }
+  if (!size) return fail(file.string() + ": not a PXR picture, or truncated");
   PxrPicture picture = makePxrPicture(size->width, size->height);
   if (size->width > 0 && size->height > 0 &&
-      readPxr(file, picture.pixels.data(), size->width * 2, 0, 0, size->width, size->height,
-              PxrConversion::To555) != 0) {
-    error = file.string() + ": cannot read its rows";
-    return std::nullopt;
+      !readPxr(file, picture.pixels.data(), size->width * 2, 0, 0, size->width, size->height, PxrConversion::To555)) {
+    return fail(file.string() + ": cannot read its rows");
   }
   return picture;
 }

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
-#include <string>
 #include <vector>
 
+#include "platform/result.h"
 #include "platform/surface.h"
 
 namespace kestrel {
@@ -33,15 +33,15 @@ struct PxrSize {
   int height = 0;
 };
 
-// Reads the header; nullopt when the file cannot be opened, the magic is
+// Reads the header; refused when the file cannot be opened, the magic is
 // wrong, or the rows it announces are not all in the file.
-std::optional<PxrSize> readPxrSize(const std::filesystem::path& file);
+Result<PxrSize> readPxrSize(const std::filesystem::path& file);
 
 // Reads the rectangle (sx, sy, width, height) of a PXR file into `dst`
-// (pitch in bytes), converting each pixel. Returns 0 on success, -1 when the
-// file is missing, not a PXR, too small for the rectangle, or short.
-int readPxr(const std::filesystem::path& file, uint16_t* dst, int dstPitch, int sx, int sy, int width, int height,
-            PxrConversion conversion);
+// (pitch in bytes), converting each pixel. Refused when the file is missing,
+// not a PXR, too small for the rectangle, or short.
+Result<void> readPxr(const std::filesystem::path& file, uint16_t* dst, int dstPitch, int sx, int sy, int width,
+                     int height, PxrConversion conversion);
 
 // A whole picture in stored 5-5-5 form, for the forge and the tools.
 struct PxrPicture {
@@ -55,7 +55,7 @@ struct PxrPicture {
 
 PxrPicture makePxrPicture(int width, int height, uint16_t fill = 0);
 std::vector<uint8_t> encodePxr(const PxrPicture& picture);
-bool writePxr(const std::filesystem::path& file, const PxrPicture& picture, std::string& error);
-std::optional<PxrPicture> loadPxrPicture(const std::filesystem::path& file, std::string& error);
+Result<void> writePxr(const std::filesystem::path& file, const PxrPicture& picture);
+Result<PxrPicture> loadPxrPicture(const std::filesystem::path& file);
 
 }  // namespace kestrel

@@ -1,15 +1,14 @@
 #include "media/resource_module.h"
 
+#include <algorithm>
+#include <array>
+
+#include "platform/byte_reader.h"
 #include "platform/game_files.h"
 
 namespace kestrel {
 
 namespace {
-
-// Why a module was refused; caught in parse().
-struct Refusal {
-  const char* why;
-};
 
 // The levels of the resource directory.
 enum Level { kTypeLevel, kNameLevel, kLanguageLevel };
@@ -27,119 +26,152 @@ struct Section {
   uint32_t rawSize;  // bounded by the file
 };
 
+// Any read that runs past the end of the file refuses the module as cut
+// short, whichever field it was.
+template <typename T>
+Result<T> orTruncated(Result<T> read) {
+  if (!read) return fail("truncated");
+  return read;
+}
+
 class ModuleReader {
  public:
-  explicit ModuleReader(const std::vector<uint8_t>& bytes) : bytes_(bytes) {}
+  explicit ModuleReader(std::span<const uint8_t> bytes) : bytes_(bytes) {}
 
-  std::vector<ResourceEntry> read() {
-    if (bytes_.size() < 0x40 || bytes_[0] != 'M' || bytes_[1] != 'Z') throw Refusal{"not a module (no MZ header)"};
-    const uint64_t pe = u32(0x3C);
-    if (pe + 24 > bytes_.size() || bytes_[pe] != 'P' || bytes_[pe + 1] != 'E' || bytes_[pe + 2] != 0 || bytes_[pe + 3] != 0) {
-      throw Refusal{"not a module (no PE header)"};
+  Result<std::vector<ResourceEntry>> read() {
+    if (bytes_.size() < 0x40 || bytes_[0] != 'M' || bytes_[1] != 'Z') return fail("not a module (no MZ header)");
+    KESTREL_ASSIGN_OR_RETURN(const uint64_t pe, u32(0x3C));
+    const auto signature = at(pe, 24);
+    if (!signature || !std::equal(kPeSignature.begin(), kPeSignature.end(), signature->rest().begin())) {
+      return fail("not a module (no PE header)");
     }
-    const size_t sectionCount = u16(pe + 6);
+    KESTREL_ASSIGN_OR_RETURN(const size_t sectionCount, u16(pe + 6));
     const uint64_t optional = pe + 24;
-    const uint64_t optionalSize = u16(pe + 20);
-    const uint16_t magic = u16(optional);
-    if (magic != 0x10B && magic != 0x20B) throw Refusal{"unknown optional header"};
+    KESTREL_ASSIGN_OR_RETURN(const uint64_t optionalSize, u16(pe + 20));
+    KESTREL_ASSIGN_OR_RETURN(const uint16_t magic, u16(optional));
+    if (magic != 0x10B && magic != 0x20B) return fail("unknown optional header");
     const uint64_t countAt = optional + (magic == 0x10B ? 92 : 108);
     const uint64_t resourceSlot = countAt + 4 + 2 * 8;
-    if (resourceSlot + 8 > optional + optionalSize) return {};  // no room for a resource directory: none
-    if (sectionCount > kMaxSections) throw Refusal{"too many sections"};
-    readSections(optional + optionalSize, sectionCount);
-    if (u32(countAt) <= 2) return {};
-    base_ = u32(resourceSlot);
-    if (base_ == 0) return {};
+    // No room for a resource directory: a module without resources.
+    if (resourceSlot + 8 > optional + optionalSize) return std::vector<ResourceEntry>{};
+    if (sectionCount > kMaxSections) return fail("too many sections");
+    KESTREL_TRY(readSections(optional + optionalSize, sectionCount));
+    KESTREL_ASSIGN_OR_RETURN(const uint32_t directoryCount, u32(countAt));
+    if (directoryCount <= 2) return std::vector<ResourceEntry>{};
+    KESTREL_ASSIGN_OR_RETURN(base_, u32(resourceSlot));
+    if (base_ == 0) return std::vector<ResourceEntry>{};
     std::vector<ResourceEntry> entries;
     ResourceEntry path;
-    walk(0, kTypeLevel, path, entries);
+    KESTREL_TRY(walk(0, kTypeLevel, path, entries));
     return entries;
   }
 
  private:
-  void need(uint64_t offset, uint64_t length) const {
-    if (offset > bytes_.size() || length > bytes_.size() - offset) throw Refusal{"truncated"};
+  static constexpr std::array<uint8_t, 4> kPeSignature = {'P', 'E', 0, 0};
+
+  // The `length` bytes at `offset` of the file.
+  Result<ByteReader> at(uint64_t offset, uint64_t length) const {
+    ByteReader file(bytes_);
+    KESTREL_TRY(orTruncated(file.seek(offset, "module part")));
+    return orTruncated(file.sub(length, "module part"));
   }
-  uint16_t u16(uint64_t at) const {
-    need(at, 2);
-    return static_cast<uint16_t>(bytes_[at] | bytes_[at + 1] << 8);
+  Result<uint16_t> u16(uint64_t offset) const {
+    KESTREL_ASSIGN_OR_RETURN(ByteReader field, at(offset, 2));
+    return field.u16("module field");
   }
-  uint32_t u32(uint64_t at) const {
-    need(at, 4);
-    return uint32_t{bytes_[at]} | uint32_t{bytes_[at + 1]} << 8 | uint32_t{bytes_[at + 2]} << 16 |
-           uint32_t{bytes_[at + 3]} << 24;
+  Result<uint32_t> u32(uint64_t offset) const {
+    KESTREL_ASSIGN_OR_RETURN(ByteReader field, at(offset, 4));
+    return field.u32("module field");
   }
 
-  void readSections(uint64_t table, size_t count) {
-    need(table, count * 40);
+  Result<void> readSections(uint64_t table, size_t count) {
+    KESTREL_ASSIGN_OR_RETURN(ByteReader headers, at(table, count * 40));
     for (size_t i = 0; i < count; ++i) {
-      const uint64_t s = table + i * 40;
-      const uint32_t rawSize = u32(s + 16);
-      const uint32_t rawOffset = u32(s + 20);
+      KESTREL_ASSIGN_OR_RETURN(ByteReader s, orTruncated(headers.sub(40, "section header")));
+      KESTREL_TRY(orTruncated(s.skip(12, "name and virtual size")));
+      KESTREL_ASSIGN_OR_RETURN(const uint32_t virtualAddress, orTruncated(s.u32("virtual address")));
+      KESTREL_ASSIGN_OR_RETURN(const uint32_t rawSize, orTruncated(s.u32("raw size")));
+      KESTREL_ASSIGN_OR_RETURN(const uint32_t rawOffset, orTruncated(s.u32("raw offset")));
       if (rawOffset >= bytes_.size()) continue;  // holds no bytes of this file
       const uint32_t inFile = static_cast<uint32_t>(std::min<uint64_t>(rawSize, bytes_.size() - rawOffset));
-      sections_.push_back({u32(s + 12), rawOffset, inFile});
+      sections_.push_back({virtualAddress, rawOffset, inFile});
     }
+    return {};
   }
 
   // The file offset of `length` bytes at address `rva`, all inside one
   // section's bytes in the file.
-  uint64_t fileOffset(uint64_t rva, uint64_t length) const {
+  Result<uint64_t> fileOffset(uint64_t rva, uint64_t length) const {
     for (const Section& s : sections_) {
       if (rva >= s.virtualAddress && rva - s.virtualAddress <= s.rawSize &&
           length <= s.rawSize - (rva - s.virtualAddress)) {
         return s.rawOffset + (rva - s.virtualAddress);
       }
     }
-    throw Refusal{"a resource lies outside the file"};
+    return fail("a resource lies outside the file");
   }
   // An offset inside the resource directory, as its entries give them.
-  uint64_t directoryOffset(uint32_t offset, uint64_t length) const { return fileOffset(uint64_t{base_} + offset, length); }
+  Result<uint64_t> directoryOffset(uint32_t offset, uint64_t length) const {
+    return fileOffset(uint64_t{base_} + offset, length);
+  }
 
-  ResourceKey key(uint32_t field) const {
+  Result<ResourceKey> key(uint32_t field) const {
     ResourceKey k;
     if ((field & kHighBit) == 0) {
-      if (field > 0xFFFF) throw Refusal{"bad resource number"};
+      if (field > 0xFFFF) return fail("bad resource number");
       k.id = static_cast<uint16_t>(field);
       return k;
     }
     k.isName = true;
-    const uint32_t at = field & ~kHighBit;
-    const uint64_t head = directoryOffset(at, 2);
-    const uint16_t length = u16(head);
-    const uint64_t chars = directoryOffset(at, 2 + uint64_t{length} * 2) + 2;
-    for (uint16_t i = 0; i < length; ++i) k.name.push_back(static_cast<char16_t>(u16(chars + 2u * i)));
+    const uint32_t name = field & ~kHighBit;
+    KESTREL_ASSIGN_OR_RETURN(const uint64_t head, directoryOffset(name, 2));
+    KESTREL_ASSIGN_OR_RETURN(const uint16_t length, u16(head));
+    KESTREL_ASSIGN_OR_RETURN(const uint64_t chars, directoryOffset(name, 2 + uint64_t{length} * 2));
+    KESTREL_ASSIGN_OR_RETURN(ByteReader text, at(chars + 2, uint64_t{length} * 2));
+    for (uint16_t i = 0; i < length; ++i) {
+      KESTREL_ASSIGN_OR_RETURN(const uint16_t c, orTruncated(text.u16("name character")));
+      k.name.push_back(static_cast<char16_t>(c));
+    }
     return k;
   }
 
-  void walk(uint32_t directory, Level level, ResourceEntry& path, std::vector<ResourceEntry>& out) {
-    const uint64_t head = directoryOffset(directory, 16);
-    const uint64_t count = uint64_t{u16(head + 12)} + u16(head + 14);
-    const uint64_t entries = directoryOffset(directory, 16 + count * 8) + 16;
+  Result<void> walk(uint32_t directory, Level level, ResourceEntry& path, std::vector<ResourceEntry>& out) {
+    KESTREL_ASSIGN_OR_RETURN(const uint64_t head, directoryOffset(directory, 16));
+    KESTREL_ASSIGN_OR_RETURN(const uint16_t named, u16(head + 12));
+    KESTREL_ASSIGN_OR_RETURN(const uint16_t numbered, u16(head + 14));
+    const uint64_t count = uint64_t{named} + numbered;
+    KESTREL_ASSIGN_OR_RETURN(const uint64_t table, directoryOffset(directory, 16 + count * 8));
+    KESTREL_ASSIGN_OR_RETURN(ByteReader entries, at(table + 16, count * 8));
     visited_ += count;
-    if (visited_ > kMaxDirectoryEntries) throw Refusal{"resource directory too large"};
+    if (visited_ > kMaxDirectoryEntries) return fail("resource directory too large");
     for (uint64_t i = 0; i < count; ++i) {
-      const uint32_t nameField = u32(entries + i * 8);
-      const uint32_t dataField = u32(entries + i * 8 + 4);
+      KESTREL_ASSIGN_OR_RETURN(const uint32_t nameField, orTruncated(entries.u32("entry name")));
+      KESTREL_ASSIGN_OR_RETURN(const uint32_t dataField, orTruncated(entries.u32("entry data")));
       const bool isDirectory = (dataField & kHighBit) != 0;
-      if (isDirectory != (level != kLanguageLevel)) throw Refusal{"resource directory malformed"};
-      if (level == kTypeLevel) path.type = key(nameField);
-      if (level == kNameLevel) path.name = key(nameField);
+      if (isDirectory != (level != kLanguageLevel)) return fail("resource directory malformed");
+      if (level == kTypeLevel) {
+        KESTREL_ASSIGN_OR_RETURN(path.type, key(nameField));
+      }
+      if (level == kNameLevel) {
+        KESTREL_ASSIGN_OR_RETURN(path.name, key(nameField));
+      }
       if (level != kLanguageLevel) {
-        walk(dataField & ~kHighBit, static_cast<Level>(level + 1), path, out);
+        KESTREL_TRY(walk(dataField & ~kHighBit, static_cast<Level>(level + 1), path, out));
         continue;
       }
-      if (nameField > 0xFFFF) throw Refusal{"bad resource language"};
+      if (nameField > 0xFFFF) return fail("bad resource language");
       path.language = static_cast<uint16_t>(nameField);
-      const uint64_t data = directoryOffset(dataField, 16);
-      path.size = u32(data + 4);
-      path.fileOffset = fileOffset(u32(data), path.size);
-      if (out.size() == kMaxResources) throw Refusal{"too many resources"};
+      KESTREL_ASSIGN_OR_RETURN(const uint64_t data, directoryOffset(dataField, 16));
+      KESTREL_ASSIGN_OR_RETURN(const uint32_t dataRva, u32(data));
+      KESTREL_ASSIGN_OR_RETURN(path.size, u32(data + 4));
+      KESTREL_ASSIGN_OR_RETURN(path.fileOffset, fileOffset(dataRva, path.size));
+      if (out.size() == kMaxResources) return fail("too many resources");
       out.push_back(path);
     }
+    return {};
   }
 
-  const std::vector<uint8_t>& bytes_;
+  std::span<const uint8_t> bytes_;
   std::vector<Section> sections_;
   uint32_t base_ = 0;
   uint64_t visited_ = 0;
@@ -162,25 +194,17 @@ bool ResourceKey::matches(std::string_view s) const {
   return true;
 }
 
-std::optional<ResourceModule> ResourceModule::parse(std::vector<uint8_t> bytes, std::string& error) {
+Result<ResourceModule> ResourceModule::parse(std::vector<uint8_t> bytes) {
   ResourceModule module;
-  try {
-    module.entries_ = ModuleReader(bytes).read();
-  } catch (const Refusal& r) {
-    error = r.why;
-    return std::nullopt;
-  }
+  KESTREL_ASSIGN_OR_RETURN(module.entries_, ModuleReader(bytes).read());
   module.bytes_ = std::move(bytes);
   return module;
 }
 
-std::optional<ResourceModule> ResourceModule::load(const std::filesystem::path& file, std::string& error) {
+Result<ResourceModule> ResourceModule::load(const std::filesystem::path& file) {
   auto bytes = readWholeFile(file);
-  if (!bytes) {
-    error = "cannot be read";
-    return std::nullopt;
-  }
-  return parse(std::move(*bytes), error);
+  if (!bytes) return fail("cannot be read");
+  return parse(std::move(*bytes));
 }
 
 std::optional<std::span<const uint8_t>> ResourceModule::find(std::string_view type, std::string_view name) const {

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/result.h"
+
 namespace kestrel {
 
 // A resource's type or name: a number or a string.
@@ -37,11 +39,11 @@ struct ResourceEntry {
 // file. No loader is involved and no code in it is touched.
 class ResourceModule {
  public:
-  // nullopt with `error` set when the bytes are not a module or any part of
-  // its resource directory lies outside the file. A module without
+  // Refused, with the reason, when the bytes are not a module or any part
+  // of its resource directory lies outside the file. A module without
   // resources is a module: it simply has no entries.
-  static std::optional<ResourceModule> parse(std::vector<uint8_t> bytes, std::string& error);
-  static std::optional<ResourceModule> load(const std::filesystem::path& file, std::string& error);
+  static Result<ResourceModule> parse(std::vector<uint8_t> bytes);
+  static Result<ResourceModule> load(const std::filesystem::path& file);
 
   // The bytes of the resource of that type and name (both strings, compared
   // regardless of case); the neutral language when there are several.

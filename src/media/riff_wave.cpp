@@ -2,54 +2,58 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
+#include <optional>
+
+#include "platform/byte_reader.h"
+#include "platform/riff.h"
 
 namespace kestrel {
 
 namespace {
 
-uint16_t get16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
-uint32_t get32(const uint8_t* p) { return uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24; }
-bool isId(const uint8_t* p, const char (&id)[5]) { return std::memcmp(p, id, 4) == 0; }
-
-// The format fields in file order; a short chunk leaves the rest zero.
+// The format fields in file order; a short chunk leaves the rest zero (even
+// half of a field, as the game's loader copies the chunk over a zeroed
+// format).
 WaveFormat readFormat(std::span<const uint8_t> chunk) {
   std::array<uint8_t, 18> raw{};
   std::copy_n(chunk.begin(), std::min(chunk.size(), raw.size()), raw.begin());
+  ByteReader r(raw);
+  // 18 bytes hold every field: none of these reads can be refused.
   WaveFormat f;
-  f.formatTag = get16(&raw[0]);
-  f.channels = get16(&raw[2]);
-  f.samplesPerSec = get32(&raw[4]);
-  f.avgBytesPerSec = get32(&raw[8]);
-  f.blockAlign = get16(&raw[12]);
-  f.bitsPerSample = get16(&raw[14]);
-  f.extraSize = get16(&raw[16]);
+  f.formatTag = *r.u16("format tag");
+  f.channels = *r.u16("channels");
+  f.samplesPerSec = *r.u32("samples per second");
+  f.avgBytesPerSec = *r.u32("bytes per second");
+  f.blockAlign = *r.u16("block size");
+  f.bitsPerSample = *r.u16("bits per sample");
+  f.extraSize = *r.u16("extra size");
   return f;
 }
 
 }  // namespace
 
-std::optional<RiffWave> parseRiffWave(std::span<const uint8_t> bytes) {
-  if (bytes.size() < 12 || !isId(&bytes[0], "RIFF") || !isId(&bytes[8], "WAVE")) return std::nullopt;
+Result<RiffWave> parseRiffWave(std::span<const uint8_t> bytes) {
+  ByteReader file(bytes);
+  const auto header = readRiffHeader(file);
+  if (!header || header->form != fourCc("WAVE")) return fail("not a RIFF WAVE file");
+  // The size in the header is not trusted: the chunks are walked to the end
+  // of the bytes, and fewer than a chunk header's 8 bytes left end the walk.
   std::optional<WaveFormat> format;
   std::optional<std::span<const uint8_t>> samples;
-  size_t at = 12;
-  while ((!format || !samples) && bytes.size() - at >= 8) {
-    const uint8_t* head = &bytes[at];
-    const uint32_t size = get32(head + 4);
-    const size_t left = bytes.size() - at - 8;
-    if (size > left) break;
-    const auto body = bytes.subspan(at + 8, size);
-    if (!format && isId(head, "fmt ") && size >= kMinFormatChunk) format = readFormat(body);
-    if (!samples && isId(head, "data")) samples = body;
-    // The pad byte of an odd chunk may be missing from the last chunk.
-    at += 8 + size;
-    if (size % 2 != 0) {
-      if (at == bytes.size()) break;
-      ++at;
+  std::optional<Error> stopped;
+  for (RiffChunks chunks(file); (!format || !samples) && chunks.remaining() >= 8;) {
+    const auto c = chunks.next();
+    if (!c) {
+      stopped = c.error();
+      break;
     }
+    if (!format && c->code == fourCc("fmt ") && c->body.size() >= kMinFormatChunk) format = readFormat(c->body);
+    if (!samples && c->code == fourCc("data")) samples = c->body;
   }
-  if (!format || !samples) return std::nullopt;
+  if (!format || !samples) {
+    if (stopped) return fail(*stopped);
+    return fail(!format ? "no \"fmt \" chunk of 14 bytes or more" : "no \"data\" chunk");
+  }
   return RiffWave{*format, *samples};
 }
 

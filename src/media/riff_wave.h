@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <span>
 
+#include "platform/result.h"
 #include "platform/sound_device.h"
 
 namespace kestrel {
@@ -19,8 +19,8 @@ struct RiffWave {
 // until both a "fmt " chunk of at least 14 bytes and a "data" chunk are found.
 // The format starts zeroed and takes as many of its fields as the chunk
 // holds. Nothing is read past the bytes given: a chunk that claims more than
-// is left ends the walk. nullopt when either chunk is missing.
-std::optional<RiffWave> parseRiffWave(std::span<const uint8_t> bytes);
+// is left ends the walk. Refused when either chunk is missing.
+Result<RiffWave> parseRiffWave(std::span<const uint8_t> bytes);
 
 // Smallest "fmt " chunk the game accepts: the format up to the block size.
 inline constexpr uint32_t kMinFormatChunk = 14;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <optional>
 #include <string>
 
 #include "media/resource_module.h"
@@ -20,12 +19,12 @@ namespace {
 
 // The wave's bytes: a resource of type "WAV" with the sound's name or, when
 // the module has none, a file of that name in the game folder.
-std::optional<std::vector<uint8_t>> findWave(const ResourceModule* module, std::string_view name) {
+Result<std::vector<uint8_t>> findWave(const ResourceModule* module, std::string_view name) {
   if (module) {
     if (auto resource = module->find("WAV", name)) return std::vector<uint8_t>(resource->begin(), resource->end());
   }
   const auto file = gameFiles.resolve(".\\" + std::string(name));
-  if (!file) return std::nullopt;
+  if (!file) return fail("not found");
   return readWholeFile(*file);
 }
 
@@ -127,9 +126,8 @@ int SoundBank::stop(int number) {
 std::unique_ptr<SoundBank> LoadSoundBank() {
   const auto file = gameFiles.resolve(".\\sound.dll");
   if (!file) FatalError("sound.dll failed");
-  std::string error;
-  const auto module = ResourceModule::load(*file, error);
-  if (!module) FatalError("sound.dll failed: " + error);
+  const auto module = ResourceModule::load(*file);
+  if (!module) FatalError("sound.dll failed: " + module.error().reason);
   // The module goes when this returns: the bank keeps copies of its sounds.
   return std::make_unique<SoundBank>(platform.sound, &*module);
 }

@@ -54,9 +54,9 @@ std::unique_ptr<Surface> fillFromPxr(const std::filesystem::path& file, int sx, 
   auto surface = std::make_unique<Surface>(width, height, layout, memory);
   auto locked = surface->lock();
   if (!locked) return nullptr;
-  const int result = readPxr(file, locked->pixels, locked->pitch, sx, sy, width, height, *conversion);
+  const auto read = readPxr(file, locked->pixels, locked->pitch, sx, sy, width, height, *conversion);
   surface->unlock();
-  if (result != 0) return nullptr;
+  if (!read) return nullptr;
   return surface;
 }
 

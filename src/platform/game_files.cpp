@@ -85,11 +85,11 @@ std::optional<std::filesystem::path> GameFiles::resolveForWriting(std::string_vi
   return walk(gameName, false);
 }
 
-std::optional<std::vector<uint8_t>> readWholeFile(const std::filesystem::path& file) {
+Result<std::vector<uint8_t>> readWholeFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
+  if (!in) return fail("cannot open");
   std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
+  if (in.bad()) return fail("read failed");
   return bytes;
 }
 

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/result.h"
+
 namespace kestrel {
 
 // The game names its files as Windows paths relative to the game folder
@@ -36,8 +38,8 @@ class GameFiles {
 // drive letter or a ".." component.
 std::optional<std::vector<std::string>> splitGameName(std::string_view gameName);
 
-// The whole content of a file; nullopt when it cannot be read.
-std::optional<std::vector<uint8_t>> readWholeFile(const std::filesystem::path& file);
+// The whole content of a file; refused with "cannot open" or "read failed".
+Result<std::vector<uint8_t>> readWholeFile(const std::filesystem::path& file);
 
 // The process-wide game folder the pictures and grids are read from.
 extern GameFiles gameFiles;

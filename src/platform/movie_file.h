@@ -10,14 +10,10 @@
 #include <string_view>
 
 #include "platform/pixel_format.h"
+#include "platform/riff.h"
 #include "platform/sound_device.h"
 
 namespace kestrel {
-
-// A four-character code as the file spells it ("vids", "auds", "MJPG").
-using FourCc = std::array<char, 4>;
-
-constexpr FourCc fourCc(std::string_view s) { return {s[0], s[1], s[2], s[3]}; }
 
 // The stream header of one stream of a movie file, as the file holds it:
 // the rate and scale are the raw numbers, a zero included.

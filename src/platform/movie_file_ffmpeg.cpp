@@ -70,8 +70,11 @@ std::unique_ptr<FfmpegMovieFile> FfmpegMovieFile::open(const std::filesystem::pa
     error = "cannot read " + path.string();
     return nullptr;
   }
-  auto streams = readMovieStreamHeaders(head, error);
-  if (!streams) return nullptr;
+  auto streams = readMovieStreamHeaders(head);
+  if (!streams) {
+    error = streams.error().reason;
+    return nullptr;
+  }
 
   std::unique_ptr<FfmpegMovieFile> movie(new FfmpegMovieFile);
   movie->streams_ = std::move(*streams);

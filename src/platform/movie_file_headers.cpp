@@ -2,145 +2,106 @@
 
 #include <algorithm>
 
+#include "platform/byte_reader.h"
+#include "platform/riff.h"
+
 namespace kestrel {
 
 namespace {
 
-uint32_t le32(std::span<const uint8_t> b, size_t at) {
-  return static_cast<uint32_t>(b[at]) | static_cast<uint32_t>(b[at + 1]) << 8 |
-         static_cast<uint32_t>(b[at + 2]) << 16 | static_cast<uint32_t>(b[at + 3]) << 24;
-}
-
-uint16_t le16(std::span<const uint8_t> b, size_t at) {
-  return static_cast<uint16_t>(b[at] | b[at + 1] << 8);
-}
-
-FourCc codeAt(std::span<const uint8_t> b, size_t at) {
-  return {static_cast<char>(b[at]), static_cast<char>(b[at + 1]), static_cast<char>(b[at + 2]),
-          static_cast<char>(b[at + 3])};
-}
-
-// One chunk inside a parent: its code and its body. `next` is where the
-// following chunk starts (bodies are padded to an even size).
-struct Chunk {
-  FourCc code{};
-  std::span<const uint8_t> body;
-  size_t next = 0;
-};
-
-// The chunk at `at` of `parent`; nullopt when its header or body reaches
-// past the parent.
-std::optional<Chunk> chunkAt(std::span<const uint8_t> parent, size_t at) {
-  if (at > parent.size() || parent.size() - at < 8) return std::nullopt;
-  const uint32_t size = le32(parent, at + 4);
-  if (size > parent.size() - at - 8) return std::nullopt;
-  Chunk c;
-  c.code = codeAt(parent, at);
-  c.body = parent.subspan(at + 8, size);
-  c.next = at + 8 + size + (size & 1);
-  return c;
-}
-
-bool isList(const Chunk& c, std::string_view kind) {
-  return c.code == fourCc("LIST") && c.body.size() >= 4 && codeAt(c.body, 0) == fourCc(kind);
-}
-
 // The stream header's fields up to the stream length (36 bytes; the frame
 // rectangle after them is not needed).
-constexpr size_t kStreamHeaderMin = 36;
+Result<MovieStreamInfo> readStreamHeader(ByteReader r) {
+  MovieStreamInfo info;
+  KESTREL_ASSIGN_OR_RETURN(info.type, readFourCc(r, "stream type"));
+  KESTREL_ASSIGN_OR_RETURN(info.handler, readFourCc(r, "stream handler"));
+  KESTREL_TRY(r.skip(8, "flags, priority and language"));
+  KESTREL_ASSIGN_OR_RETURN(info.initialFrames, r.u32("initial frames"));
+  KESTREL_ASSIGN_OR_RETURN(info.scale, r.u32("scale"));
+  KESTREL_ASSIGN_OR_RETURN(info.rate, r.u32("rate"));
+  KESTREL_ASSIGN_OR_RETURN(info.start, r.u32("start"));
+  KESTREL_ASSIGN_OR_RETURN(info.length, r.u32("length"));
+  return info;
+}
 
-std::optional<MovieStreamHeaders> readStreamList(std::span<const uint8_t> list, std::string& error) {
+Result<MovieStreamHeaders> readStreamList(const RiffChunk& list) {
   MovieStreamHeaders s;
   bool haveHeader = false, haveFormat = false;
-  for (size_t at = 4; at < list.size();) {
-    const auto c = chunkAt(list, at);
-    if (!c) {
-      error = "a stream list chunk runs past its list";
-      return std::nullopt;
-    }
+  for (RiffChunks chunks = list.listChunks(); !chunks.atEnd();) {
+    const auto c = chunks.next();
+    if (!c) return fail("a stream list chunk runs past its list");
     if (c->code == fourCc("strh") && !haveHeader) {
-      if (c->body.size() < kStreamHeaderMin) {
-        error = "a stream header is too short";
-        return std::nullopt;
-      }
-      s.info.type = codeAt(c->body, 0);
-      s.info.handler = codeAt(c->body, 4);
-      s.info.initialFrames = le32(c->body, 16);
-      s.info.scale = le32(c->body, 20);
-      s.info.rate = le32(c->body, 24);
-      s.info.start = le32(c->body, 28);
-      s.info.length = le32(c->body, 32);
+      auto info = readStreamHeader(c->reader());
+      if (!info) return fail("a stream header is too short");
+      s.info = *info;
       haveHeader = true;
     } else if (c->code == fourCc("strf") && !haveFormat) {
       s.format.assign(c->body.begin(), c->body.end());
       haveFormat = true;
     }
-    at = c->next;
   }
-  if (!haveHeader || !haveFormat) {
-    error = "a stream list lacks its header or its format";
-    return std::nullopt;
-  }
+  if (!haveHeader || !haveFormat) return fail("a stream list lacks its header or its format");
   return s;
+}
+
+Result<std::vector<MovieStreamHeaders>> readHeaderList(const RiffChunk& list) {
+  std::vector<MovieStreamHeaders> streams;
+  for (RiffChunks chunks = list.listChunks(); !chunks.atEnd();) {
+    const auto c = chunks.next();
+    if (!c) return fail("a header chunk runs past the header list");
+    if (c->isList("strl")) {
+      KESTREL_ASSIGN_OR_RETURN(auto s, readStreamList(*c));
+      streams.push_back(std::move(s));
+    }
+  }
+  return streams;
 }
 
 }  // namespace
 
-std::optional<std::vector<MovieStreamHeaders>> readMovieStreamHeaders(std::span<const uint8_t> head,
-                                                                      std::string& error) {
-  if (head.size() < 12 || codeAt(head, 0) != fourCc("RIFF") || codeAt(head, 8) != fourCc("AVI ")) {
-    error = "not a RIFF AVI file";
-    return std::nullopt;
-  }
+Result<std::vector<MovieStreamHeaders>> readMovieStreamHeaders(std::span<const uint8_t> head) {
+  ByteReader file(head);
+  const auto header = readRiffHeader(file);
+  if (!header || header->form != fourCc("AVI ")) return fail("not a RIFF AVI file");
   // The RIFF size may claim more than the head we were given: the walk stays
   // inside the bytes we hold.
-  const auto riff = head.subspan(0, std::min<size_t>(head.size(), size_t{8} + le32(head, 4)));
-  for (size_t at = 12; at < riff.size();) {
-    const auto c = chunkAt(riff, at);
+  const size_t first = file.position();
+  const size_t end = std::clamp<size_t>(size_t{8} + header->size, first, head.size());
+  for (RiffChunks chunks(ByteReader(head.subspan(first, end - first), first)); !chunks.atEnd();) {
+    const auto c = chunks.next();
     if (!c) break;
-    if (isList(*c, "hdrl")) {
-      std::vector<MovieStreamHeaders> streams;
-      for (size_t in = 4; in < c->body.size();) {
-        const auto sub = chunkAt(c->body, in);
-        if (!sub) {
-          error = "a header chunk runs past the header list";
-          return std::nullopt;
-        }
-        if (isList(*sub, "strl")) {
-          auto s = readStreamList(sub->body, error);
-          if (!s) return std::nullopt;
-          streams.push_back(std::move(*s));
-        }
-        in = sub->next;
-      }
-      return streams;
-    }
-    at = c->next;
+    if (c->isList("hdrl")) return readHeaderList(*c);
   }
-  error = "no complete header list";
-  return std::nullopt;
+  return fail("no complete header list");
 }
 
-std::optional<MoviePictureFormat> pictureFormatOf(std::span<const uint8_t> format) {
-  if (format.size() < 20) return std::nullopt;
+Result<MoviePictureFormat> pictureFormatOf(std::span<const uint8_t> format) {
+  ByteReader r(format);
   MoviePictureFormat p;
-  p.width = static_cast<int32_t>(le32(format, 4));
-  p.height = static_cast<int32_t>(le32(format, 8));
-  p.bitCount = le16(format, 14);
-  p.compression = codeAt(format, 16);
+  KESTREL_TRY(r.skip(4, "header size"));
+  KESTREL_ASSIGN_OR_RETURN(p.width, r.i32("width"));
+  KESTREL_ASSIGN_OR_RETURN(p.height, r.i32("height"));
+  KESTREL_TRY(r.skip(2, "planes"));
+  KESTREL_ASSIGN_OR_RETURN(p.bitCount, r.u16("bit count"));
+  KESTREL_ASSIGN_OR_RETURN(p.compression, readFourCc(r, "compression"));
   return p;
 }
 
-std::optional<WaveFormat> waveFormatOf(std::span<const uint8_t> format) {
-  if (format.size() < 14) return std::nullopt;
+Result<WaveFormat> waveFormatOf(std::span<const uint8_t> format) {
+  ByteReader r(format);
   WaveFormat w;
-  w.formatTag = le16(format, 0);
-  w.channels = le16(format, 2);
-  w.samplesPerSec = le32(format, 4);
-  w.avgBytesPerSec = le32(format, 8);
-  w.blockAlign = le16(format, 12);
-  if (format.size() >= 16) w.bitsPerSample = le16(format, 14);
-  if (format.size() >= 18) w.extraSize = le16(format, 16);
+  KESTREL_ASSIGN_OR_RETURN(w.formatTag, r.u16("format tag"));
+  KESTREL_ASSIGN_OR_RETURN(w.channels, r.u16("channels"));
+  KESTREL_ASSIGN_OR_RETURN(w.samplesPerSec, r.u32("samples per second"));
+  KESTREL_ASSIGN_OR_RETURN(w.avgBytesPerSec, r.u32("bytes per second"));
+  KESTREL_ASSIGN_OR_RETURN(w.blockAlign, r.u16("block size"));
+  // The classic format ends here; the fields after it are taken when present.
+  if (r.remaining() >= 2) {
+    KESTREL_ASSIGN_OR_RETURN(w.bitsPerSample, r.u16("bits per sample"));
+  }
+  if (r.remaining() >= 2) {
+    KESTREL_ASSIGN_OR_RETURN(w.extraSize, r.u16("extra size"));
+  }
   return w;
 }
 

@@ -27,23 +27,18 @@ RgbImage imageOf(const Surface& surface) {
   return image;
 }
 
-bool writePng(const std::filesystem::path& file, const RgbImage& image, std::string& error) {
+Result<void> writePng(const std::filesystem::path& file, const RgbImage& image) {
   File f(std::fopen(file.c_str(), "wb"));
-  if (!f) {
-    error = "cannot write " + file.string();
-    return false;
-  }
+  if (!f) return fail("cannot write " + file.string());
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (!info) {
     png_destroy_write_struct(&png, nullptr);
-    error = "out of memory";
-    return false;
+    return fail("out of memory");
   }
   if (setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
-    error = "cannot write " + file.string();
-    return false;
+    return fail("cannot write " + file.string());
   }
   png_init_io(png, f.get());
   png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,
@@ -52,27 +47,24 @@ bool writePng(const std::filesystem::path& file, const RgbImage& image, std::str
   for (int y = 0; y < image.height; ++y) png_write_row(png, image.pixel(0, y));
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
-  return true;
+  return {};
 }
 
-bool writePng(const std::filesystem::path& file, const Surface& surface, std::string& error) {
-  return writePng(file, imageOf(surface), error);
+Result<void> writePng(const std::filesystem::path& file, const Surface& surface) {
+  return writePng(file, imageOf(surface));
 }
 
-std::optional<RgbImage> readPng(const std::filesystem::path& file, std::string& error) {
+Result<RgbImage> readPng(const std::filesystem::path& file) {
   png_image img{};
   img.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&img, file.c_str())) {
-    error = file.string() + ": " + img.message;
-    return std::nullopt;
-  }
+  if (!png_image_begin_read_from_file(&img, file.c_str())) return fail(file.string() + ": " + img.message);
   img.format = PNG_FORMAT_RGB;
   RgbImage out{static_cast<int>(img.width), static_cast<int>(img.height), {}};
   out.rgb.resize(PNG_IMAGE_SIZE(img));
   if (!png_image_finish_read(&img, nullptr, out.rgb.data(), 0, nullptr)) {
-    error = file.string() + ": " + img.message;
+    Error error{file.string() + ": " + img.message};
     png_image_free(&img);
-    return std::nullopt;
+    return fail(std::move(error));
   }
   return out;
 }

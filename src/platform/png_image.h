@@ -2,10 +2,9 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
-#include <string>
 #include <vector>
 
+#include "platform/result.h"
 #include "platform/surface.h"
 
 namespace kestrel {
@@ -22,9 +21,9 @@ struct RgbImage {
 };
 
 RgbImage imageOf(const Surface& surface);
-bool writePng(const std::filesystem::path& file, const RgbImage& image, std::string& error);
-bool writePng(const std::filesystem::path& file, const Surface& surface, std::string& error);
+Result<void> writePng(const std::filesystem::path& file, const RgbImage& image);
+Result<void> writePng(const std::filesystem::path& file, const Surface& surface);
 // Reads any PNG (palette, grey, alpha are flattened to RGB).
-std::optional<RgbImage> readPng(const std::filesystem::path& file, std::string& error);
+Result<RgbImage> readPng(const std::filesystem::path& file);
 
 }  // namespace kestrel

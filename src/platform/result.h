@@ -24,6 +24,8 @@ struct Error {
     text += reason;
     return Error{std::move(text)};
   }
+
+  friend bool operator==(const Error&, const Error&) = default;
 };
 
 template <typename T = void>

@@ -1,10 +1,13 @@
 #include "rules/record_layout.h"
 
-#include <bit>
-#include <cstring>
+#include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+
+#include "platform/byte_reader.h"
+#include "platform/byte_writer.h"
 
 namespace kestrel {
 
@@ -32,23 +35,6 @@ void walkEnemy(E& e, F&& f) {
   f(e.stats), f(e.mode), f(e.moveUsed), f(e.plan), f(e.drop);
 }
 
-void put32(uint8_t* p, uint32_t v) {
-  for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
-}
-uint32_t get32(const uint8_t* p) {
-  uint32_t v = 0;
-  for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(p[i]) << (8 * i);
-  return v;
-}
-void put64(uint8_t* p, uint64_t v) {
-  for (int i = 0; i < 8; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
-}
-uint64_t get64(const uint8_t* p) {
-  uint64_t v = 0;
-  for (int i = 0; i < 8; ++i) v |= static_cast<uint64_t>(p[i]) << (8 * i);
-  return v;
-}
-
 void checkSlot(const FieldSlot& s, uint16_t width, uint16_t count) {
   if (s.width != width || s.count != count)
     throw std::logic_error("record layout table does not match field " + std::string(s.name));
@@ -56,28 +42,32 @@ void checkSlot(const FieldSlot& s, uint16_t width, uint16_t count) {
 
 // One element of the file: the field's own width decides the coding.
 template <class T>
-void putValue(uint8_t* p, const T& v) {
+void putValue(ByteWriter& out, const T& v) {
   if constexpr (std::is_pointer_v<T>) {
-    put32(p, 0);
+    out.u32(0);
   } else if constexpr (std::is_same_v<T, double>) {
-    put64(p, std::bit_cast<uint64_t>(v));
+    out.f64(v);
   } else if constexpr (sizeof(T) == 1) {
-    *p = static_cast<uint8_t>(v);
+    out.u8(static_cast<uint8_t>(v));
   } else {
-    put32(p, static_cast<uint32_t>(v));
+    out.u32(static_cast<uint32_t>(v));
   }
 }
 template <class T>
-void getValue(const uint8_t* p, T& v) {
+Result<void> getValue(ByteReader& in, T& v, std::string_view name) {
   if constexpr (std::is_pointer_v<T>) {
+    KESTREL_TRY(in.skip(4, name));
     v = nullptr;
   } else if constexpr (std::is_same_v<T, double>) {
-    v = std::bit_cast<double>(get64(p));
+    KESTREL_ASSIGN_OR_RETURN(v, in.f64(name));
   } else if constexpr (sizeof(T) == 1) {
-    v = static_cast<T>(*p);
+    KESTREL_ASSIGN_OR_RETURN(const uint8_t b, in.u8(name));
+    v = static_cast<T>(b);
   } else {
-    v = static_cast<T>(get32(p));
+    KESTREL_ASSIGN_OR_RETURN(const uint32_t w, in.u32(name));
+    v = static_cast<T>(w);
   }
+  return {};
 }
 
 template <class T>
@@ -85,58 +75,82 @@ constexpr uint16_t elementWidth() {
   return std::is_pointer_v<T> ? 4 : static_cast<uint16_t>(sizeof(T));
 }
 
-template <std::size_t Size>
+// Each field goes at its slot's offset; an array's elements follow one
+// another, a timed raise as its end turn and then its amount.
 struct Writer {
   std::span<const FieldSlot> table;
-  std::array<uint8_t, Size>& out;
+  ByteWriter out;
   std::size_t index = 0;
 
   template <class T>
   void operator()(const T& v) {
     const FieldSlot& s = table[index++];
     checkSlot(s, elementWidth<T>(), 1);
-    putValue(out.data() + s.offset, v);
+    putValue(out.seek(s.offset), v);
   }
   template <class T, std::size_t N>
   void operator()(const std::array<T, N>& a) {
     const FieldSlot& s = table[index++];
+    out.seek(s.offset);
     if constexpr (std::is_same_v<T, TimedRaise>) {
       checkSlot(s, 4, static_cast<uint16_t>(2 * N));
-      for (std::size_t i = 0; i < N; ++i) {
-        put32(out.data() + s.offset + 8 * i, static_cast<uint32_t>(a[i].endTurn));
-        put32(out.data() + s.offset + 8 * i + 4, static_cast<uint32_t>(a[i].amount));
-      }
+      for (const TimedRaise& r : a) out.i32(r.endTurn).i32(r.amount);
     } else {
       checkSlot(s, elementWidth<T>(), static_cast<uint16_t>(N));
-      for (std::size_t i = 0; i < N; ++i) putValue(out.data() + s.offset + s.width * i, a[i]);
+      for (const T& v : a) putValue(out, v);
     }
+  }
+
+  template <std::size_t Size>
+  std::array<uint8_t, Size> bytes() const {
+    if (out.size() != Size) throw std::logic_error("record layout table runs past the record");
+    std::array<uint8_t, Size> b;
+    std::copy(out.written().begin(), out.written().end(), b.begin());
+    return b;
   }
 };
 
+// The walk cannot stop half-way, so the first refused read is kept and the
+// fields after it are left as they are.
 struct Reader {
   std::span<const FieldSlot> table;
-  const uint8_t* in;
+  ByteReader in;
   std::size_t index = 0;
+  std::optional<Error> error = std::nullopt;
 
   template <class T>
   void operator()(T& v) {
     const FieldSlot& s = table[index++];
     checkSlot(s, elementWidth<T>(), 1);
-    getValue(in + s.offset, v);
+    read(s, [&] { return getValue(in, v, s.name); });
   }
   template <class T, std::size_t N>
   void operator()(std::array<T, N>& a) {
     const FieldSlot& s = table[index++];
     if constexpr (std::is_same_v<T, TimedRaise>) {
       checkSlot(s, 4, static_cast<uint16_t>(2 * N));
-      for (std::size_t i = 0; i < N; ++i) {
-        a[i].endTurn = static_cast<int32_t>(get32(in + s.offset + 8 * i));
-        a[i].amount = static_cast<int32_t>(get32(in + s.offset + 8 * i + 4));
-      }
+      read(s, [&]() -> Result<void> {
+        for (TimedRaise& r : a) {
+          KESTREL_ASSIGN_OR_RETURN(r.endTurn, in.i32(s.name));
+          KESTREL_ASSIGN_OR_RETURN(r.amount, in.i32(s.name));
+        }
+        return {};
+      });
     } else {
       checkSlot(s, elementWidth<T>(), static_cast<uint16_t>(N));
-      for (std::size_t i = 0; i < N; ++i) getValue(in + s.offset + s.width * i, a[i]);
+      read(s, [&]() -> Result<void> {
+        for (T& v : a) KESTREL_TRY(getValue(in, v, s.name));
+        return {};
+      });
     }
+  }
+
+  template <class F>
+  void read(const FieldSlot& s, F&& fields) {
+    if (error) return;
+    Result<void> done = in.seek(s.offset, s.name);
+    if (done) done = fields();
+    if (!done) error = done.error();
   }
 };
 
@@ -148,34 +162,36 @@ void checkWalked(std::size_t walked, std::size_t rows) {
 }  // namespace
 
 UnitRecordBytes writeUnitRecord(const Unit& unit) {
-  UnitRecordBytes out{};  // padding and the reserved tail stay zero
-  Writer<kUnitRecordSize> w{UnitLayout, out};
+  Writer w{UnitLayout, ByteWriter(kUnitRecordSize)};  // padding and the reserved tail stay zero
   walkUnit(unit, w);
   checkWalked(w.index, UnitLayout.size());
-  return out;
+  return w.bytes<kUnitRecordSize>();
 }
 
-Unit readUnitRecord(std::span<const uint8_t, kUnitRecordSize> bytes) {
+Result<Unit> readUnitRecord(std::span<const uint8_t> bytes) {
+  KESTREL_ASSIGN_OR_RETURN(ByteReader record, ByteReader(bytes).sub(kUnitRecordSize, "unit record"));
   Unit unit;
-  Reader r{UnitLayout, bytes.data()};
+  Reader r{UnitLayout, record};
   walkUnit(unit, r);
   checkWalked(r.index, UnitLayout.size());
+  if (r.error) return fail(*r.error);
   return unit;
 }
 
 EnemyRecordBytes writeEnemyRecord(const EnemyUnit& enemy) {
-  EnemyRecordBytes out{};
-  Writer<kEnemyRecordSize> w{EnemyLayout, out};
+  Writer w{EnemyLayout, ByteWriter(kEnemyRecordSize)};
   walkEnemy(enemy, w);
   checkWalked(w.index, EnemyLayout.size());
-  return out;
+  return w.bytes<kEnemyRecordSize>();
 }
 
-EnemyUnit readEnemyRecord(std::span<const uint8_t, kEnemyRecordSize> bytes) {
+Result<EnemyUnit> readEnemyRecord(std::span<const uint8_t> bytes) {
+  KESTREL_ASSIGN_OR_RETURN(ByteReader record, ByteReader(bytes).sub(kEnemyRecordSize, "enemy record"));
   EnemyUnit enemy;
-  Reader r{EnemyLayout, bytes.data()};
+  Reader r{EnemyLayout, record};
   walkEnemy(enemy, r);
   checkWalked(r.index, EnemyLayout.size());
+  if (r.error) return fail(*r.error);
   return enemy;
 }
 

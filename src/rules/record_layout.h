@@ -12,6 +12,7 @@
 #include <span>
 #include <string_view>
 
+#include "platform/result.h"
 #include "rules/enemy_record.h"
 #include "rules/unit_record.h"
 
@@ -64,10 +65,11 @@ using UnitRecordBytes = std::array<uint8_t, kUnitRecordSize>;
 using EnemyRecordBytes = std::array<uint8_t, kEnemyRecordSize>;
 
 UnitRecordBytes writeUnitRecord(const Unit& unit);
-// Pointer fields come back null; the owning list rebuilds them.
-Unit readUnitRecord(std::span<const uint8_t, kUnitRecordSize> bytes);
+// The record at the start of `bytes`; refused when they are fewer than the
+// record's size. Pointer fields come back null; the owning list rebuilds them.
+Result<Unit> readUnitRecord(std::span<const uint8_t> bytes);
 
 EnemyRecordBytes writeEnemyRecord(const EnemyUnit& enemy);
-EnemyUnit readEnemyRecord(std::span<const uint8_t, kEnemyRecordSize> bytes);
+Result<EnemyUnit> readEnemyRecord(std::span<const uint8_t> bytes);
 
 }  // namespace kestrel

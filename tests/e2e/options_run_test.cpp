@@ -112,9 +112,8 @@ TEST(OptionsRun, NumbersAreDecimal) {
                               {"text", "Ab", png.string(), "--data", data.path().string(), "--scale", scale},
                               data.path());
     ASSERT_EQ(r.exitCode, 0) << scale << ": " << r.err;
-    std::string error;
-    const auto image = readPng(png, error);
-    ASSERT_TRUE(image) << error;
+    const auto image = readPng(png);
+    ASSERT_TRUE(image) << image.error().reason;
     if (!width1) width1 = image->width;
     else EXPECT_EQ(image->width, 10 * *width1);
   }

@@ -34,10 +34,9 @@ TEST(StageViewRun, EdgeScrollingMovesTheCameraOverTheForgedMap) {
     ASSERT_EQ(r.exitCode, 0) << stage << ": " << r.err;
     Dump d = dumpOf(scratch / "dump.json");
     EXPECT_EQ(d["state"], 6) << d;
-    std::string error;
-    auto before = readPng(scratch / "before.png", error);
-    auto after = readPng(scratch / "after.png", error);
-    ASSERT_TRUE(before && after) << error;
+    auto before = readPng(scratch / "before.png");
+    auto after = readPng(scratch / "after.png");
+    ASSERT_TRUE(before && after) << (before ? after : before).error().reason;
     EXPECT_NE(before->rgb, after->rgb) << "stage " << stage << ": the camera did not move";
   }
   const auto bad = runProgram(builtProgram("kestrel"), {"--headless", "--stage", "0"}, data.path());

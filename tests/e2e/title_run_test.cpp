@@ -47,14 +47,13 @@ class TitleRun : public ::testing::Test {
 TempFolder* TitleRun::data_ = nullptr;
 
 TEST_F(TitleRun, TitleIsTheForgedPictureInEveryLayout) {
-  std::string error;
-  auto title = loadPxrPicture(data_->path() / "menu" / "sa.pxr", error);
-  ASSERT_TRUE(title) << error;
+  auto title = loadPxrPicture(data_->path() / "menu" / "sa.pxr");
+  ASSERT_TRUE(title) << title.error().reason;
   for (const char* layout : {"565", "555", "565r"}) {
     const auto r = run("3 shot title.png\n", {"--frames", "4", "--layout", layout});
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    auto shot = readPng(scratch / "title.png", error);
-    ASSERT_TRUE(shot) << error;
+    auto shot = readPng(scratch / "title.png");
+    ASSERT_TRUE(shot) << shot.error().reason;
     ASSERT_EQ(shot->width, 640);
     const Layout l = *parseLayout(layout);
     const auto conversion = *conversionFor(formatOf(l));

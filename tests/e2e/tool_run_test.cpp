@@ -17,13 +17,13 @@ using testing::runProgram;
 TEST(ToolRun, PngAndPxrRoundTrip) {
   testing::TempFolder dir;
   RgbImage image{3, 2, {248, 0, 0, 0, 248, 0, 0, 0, 248, 248, 248, 248, 8, 8, 8, 0, 0, 0}};
-  std::string error;
-  ASSERT_TRUE(writePng(dir / "in.png", image, error)) << error;
+  const auto written = writePng(dir / "in.png", image);
+  ASSERT_TRUE(written) << written.error().reason;
   const auto tool = builtProgram("kestrel-tool");
   auto r = runProgram(tool, {"png2pxr", (dir / "in.png").string(), (dir / "a.pxr").string()}, dir.path());
   ASSERT_EQ(r.exitCode, 0) << r.err;
-  auto picture = loadPxrPicture(dir / "a.pxr", error);
-  ASSERT_TRUE(picture) << error;
+  auto picture = loadPxrPicture(dir / "a.pxr");
+  ASSERT_TRUE(picture) << picture.error().reason;
   EXPECT_EQ(picture->at(0, 0), 0x7C00);
   EXPECT_EQ(picture->at(1, 1), 0x0421);
   EXPECT_EQ(std::filesystem::file_size(dir / "a.pxr"), 8u + 2 * 8) << "rows of width 3 are padded to 8 bytes";
@@ -33,7 +33,7 @@ TEST(ToolRun, PngAndPxrRoundTrip) {
 
   r = runProgram(tool, {"pxr2png", (dir / "a.pxr").string(), (dir / "out.png").string()}, dir.path());
   ASSERT_EQ(r.exitCode, 0) << r.err;
-  auto back = readPng(dir / "out.png", error);
+  auto back = readPng(dir / "out.png");
   ASSERT_TRUE(back);
   EXPECT_EQ(back->pixel(0, 0)[0], 255);
   EXPECT_EQ(back->pixel(2, 0)[2], 255);

@@ -38,9 +38,8 @@ class MenuPictures : public ::testing::Test {
     folder = new testing::TempFolder;
     Output out(folder->path());
     runMenu(out);
-    std::string error;
-    title = new PxrPicture(loadPxrPicture(folder->path() / "menu/sa.pxr", error).value());
-    menuPicture = new PxrPicture(loadPxrPicture(folder->path() / "menu/sa_revert.pxr", error).value());
+    title = new PxrPicture(loadPxrPicture(folder->path() / "menu/sa.pxr").value());
+    menuPicture = new PxrPicture(loadPxrPicture(folder->path() / "menu/sa_revert.pxr").value());
     gameOverBytes = new std::vector<uint8_t>(readWholeFile(folder->path() / "menu/gameover.bmp").value());
   }
   static void TearDownTestSuite() {

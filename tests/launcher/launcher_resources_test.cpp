@@ -20,7 +20,7 @@ const std::filesystem::path kForged = std::filesystem::path(KESTREL_BIN_DIR) / "
 std::vector<uint8_t> forged(std::string_view gameName) {
   const auto file = GameFiles(kForged).resolve(gameName);
   EXPECT_TRUE(file) << gameName;
-  auto bytes = file ? readWholeFile(*file) : std::nullopt;
+  auto bytes = file ? readWholeFile(*file) : fail("not found");
   return bytes ? *bytes : std::vector<uint8_t>{};
 }
 

@@ -141,7 +141,7 @@ TEST(LauncherRun, DumpHasEveryFieldInItsPlace) {
 RgbImage forgedPicture(const char* file) {
   const auto bytes = readWholeFile(std::filesystem::path(KESTREL_BIN_DIR) / "src/launcher/forged/launcher" / file);
   EXPECT_TRUE(bytes) << file;
-  auto image = bytes ? decodeBmp(*bytes) : std::nullopt;
+  auto image = bytes ? decodeBmp(*bytes) : fail(bytes.error());
   EXPECT_TRUE(image) << file;
   return image ? *image : RgbImage{};
 }
@@ -153,9 +153,8 @@ TEST(LauncherRun, ScreenshotShowsTheLitPictureOverTheHoveredEntryOnly) {
   TempFolder disc;
   const RunResult run = runLauncher(disc, "4 mouse 100 190\n5 shot hover.png\n", 8);
   ASSERT_EQ(run.exitCode, 0);
-  std::string error;
-  const auto shot = readPng(disc / "hover.png", error);
-  ASSERT_TRUE(shot) << error;
+  const auto shot = readPng(disc / "hover.png");
+  ASSERT_TRUE(shot) << shot.error().reason;
   ASSERT_EQ(shot->width, 400);
   ASSERT_EQ(shot->height, 300);
   const RgbImage plain = forgedPicture("130.bmp"), lit = forgedPicture("131.bmp");

@@ -26,15 +26,13 @@ TEST(GridFile, ParsesTheSizesAndRowsAndRefusesShortOrNegative) {
       {"no rows but many columns", testing::gridFileBytes(0x7FFFFFFF, 0, {}), false},
   };
   for (const Case& c : cases) {
-    std::string why;
-    auto grid = parseGridFile<uint8_t>(c.bytes, why);
+    auto grid = parseGridFile<uint8_t>(c.bytes);
     EXPECT_EQ(grid.has_value(), c.ok) << c.what;
-    if (!c.ok) {
-      EXPECT_FALSE(why.empty()) << c.what;
+    if (!c.ok && !grid) {
+      EXPECT_FALSE(grid.error().reason.empty()) << c.what;
     }
   }
-  std::string why;
-  auto grid = parseGridFile<uint8_t>(testing::gridFileBytes(3, 2, {1, 2, 3, 4, 5, 6}), why);
+  auto grid = parseGridFile<uint8_t>(testing::gridFileBytes(3, 2, {1, 2, 3, 4, 5, 6}));
   ASSERT_TRUE(grid);
   EXPECT_EQ(grid->rowLength(), 3);
   EXPECT_EQ(grid->rows(), 2);
@@ -43,8 +41,7 @@ TEST(GridFile, ParsesTheSizesAndRowsAndRefusesShortOrNegative) {
 }
 
 TEST(GridFile, PrintsAsAlignedRows) {
-  std::string why;
-  auto grid = parseGridFile<uint8_t>(testing::gridFileBytes(3, 2, {1, 0, 12, 255, 7, 3}), why);
+  auto grid = parseGridFile<uint8_t>(testing::gridFileBytes(3, 2, {1, 0, 12, 255, 7, 3}));
   ASSERT_TRUE(grid);
   EXPECT_EQ(gridAsText(*grid), "3 x 2\n  1   0  12\n255   7   3\n");
 }

@@ -52,7 +52,7 @@ Unit everyFieldSet() {
 TEST(RecordLayout, UnitRoundTripsEveryField) {
   const Unit u = everyFieldSet();
   const UnitRecordBytes bytes = writeUnitRecord(u);
-  const Unit r = readUnitRecord(bytes);
+  const Unit r = readUnitRecord(bytes).value();
   // Pointers carry no meaning in the file: zero bytes, null when read.
   EXPECT_EQ(le32(&bytes[0]) | le32(&bytes[4]) | le32(&bytes[8]) | le32(&bytes[16]) | le32(&bytes[28]), 0u);
   EXPECT_EQ(r.next, nullptr);
@@ -128,7 +128,7 @@ TEST(RecordLayout, EnemyRoundTripsEveryField) {
   for (std::size_t i = 0; i < e.stats.size(); ++i) e.stats[i] = static_cast<int32_t>(77 * i + 1);
   e.mode = 10, e.moveUsed = 4, e.plan = 2, e.drop = 207;
   const EnemyRecordBytes b = writeEnemyRecord(e);
-  const EnemyUnit r = readEnemyRecord(b);
+  const EnemyUnit r = readEnemyRecord(b).value();
   EXPECT_EQ(le32(&b[0]) | le32(&b[4]), 0u);
   EXPECT_EQ(r.next, nullptr);
   EXPECT_EQ(r.type, 41);

@@ -219,9 +219,8 @@ TEST_F(SdlServices, F12WritesTheLastFrameAndAltEnterTogglesFullscreen) {
   present(backend, 0xF800);
   push(keyDown(SDL_SCANCODE_F12));
   drain(*p.window);
-  std::string error;
-  const auto shot = readPng(folder_ / "kestrel-1.png", error);
-  ASSERT_TRUE(shot) << error;
+  const auto shot = readPng(folder_ / "kestrel-1.png");
+  ASSERT_TRUE(shot) << shot.error().reason;
   EXPECT_EQ(shot->width, 640);
   EXPECT_EQ(shot->pixel(320, 240)[0], 255);
   EXPECT_EQ(shot->pixel(320, 240)[1], 0);

@@ -26,9 +26,8 @@ class TitleSounds : public ::testing::Test {
     menu.at(0, 0) = 0;
     testing::writePicture(rig.folder() / "menu" / "sa.pxr", makePxrPicture(640, 480, 0x0421));
     testing::writePicture(rig.folder() / "menu" / "sa_revert.pxr", menu);
-    std::string error;
     static const std::vector<uint8_t> bytes = forge::buildSoundModule();
-    module = ResourceModule::parse(bytes, error);
+    if (auto parsed = ResourceModule::parse(bytes)) module = std::move(*parsed);
     game.sounds = std::make_unique<SoundBank>(platform.sound, &*module);
     game.input = std::make_unique<Input>();
     title = std::make_unique<TitleScreen>();

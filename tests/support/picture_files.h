@@ -13,8 +13,8 @@ namespace kestrel::testing {
 
 inline void writePicture(const std::filesystem::path& file, const PxrPicture& picture) {
   std::filesystem::create_directories(file.parent_path());
-  std::string error;
-  ASSERT_TRUE(writePxr(file, picture, error)) << error;
+  const auto written = writePxr(file, picture);
+  ASSERT_TRUE(written) << written.error().reason;
 }
 
 // A picture whose every pixel tells its position, so a misplaced copy shows.

@@ -116,11 +116,10 @@ void HeadlessBackend::takeShots(int upToFrame) {
   auto due = [&](const auto& s) { return s.first <= upToFrame; };
   for (const auto& [frame, name] : pendingShots_) {
     if (frame > upToFrame) continue;
-    std::string error;
     if (!front_) {
       shotErrors_.push_back(name + ": no frame was presented");
-    } else if (!writePng(options_.shotDir / name, *front_, error)) {
-      shotErrors_.push_back(error);
+    } else if (const auto written = writePng(options_.shotDir / name, *front_); !written) {
+      shotErrors_.push_back(written.error().reason);
     }
   }
   std::erase_if(pendingShots_, due);

@@ -117,8 +117,9 @@ void SdlVideo::screenshot() {
   do {
     file = options_.screenshotDir / ("kestrel-" + std::to_string(++shots_) + ".png");
   } while (std::filesystem::exists(file));
-  std::string error;
-  if (!writePng(file, *lastFront_, error)) std::fprintf(stderr, "screenshot: %s\n", error.c_str());
+  if (const auto written = writePng(file, *lastFront_); !written) {
+    std::fprintf(stderr, "screenshot: %s\n", written.error().reason.c_str());
+  }
 }
 
 }  // namespace kestrel

@@ -43,9 +43,8 @@ template <typename Byte>
 ByteGrid<Byte> grid(const std::filesystem::path& file) {
   const auto bytes = readWholeFile(file);
   EXPECT_TRUE(bytes.has_value()) << file;
-  std::string why;
-  auto g = parseGridFile<Byte>(bytes.value_or(std::vector<uint8_t>{}), why);
-  EXPECT_TRUE(g.has_value()) << file << ": " << why;
+  auto g = parseGridFile<Byte>(bytes.value_or(std::vector<uint8_t>{}));
+  EXPECT_TRUE(g.has_value()) << file << ": " << (g ? "" : g.error().reason);
   return g ? std::move(*g) : ByteGrid<Byte>{};
 }
 
@@ -202,9 +201,8 @@ TEST_F(MapData, AnimationPicturesHoldEveryFrameTheGameDraws) {
     SCOPED_TRACE("map " + std::to_string(c.map));
     const BackgroundAnimation* a = backgroundAnimation(c.map);
     ASSERT_NE(a, nullptr) << "no animation for map " << c.map;
-    std::string error;
-    const auto picture = loadPxrPicture(file("bgani/bgani" + twoDigits(c.row.animPicture) + ".pxr"), error);
-    ASSERT_TRUE(picture.has_value()) << error;
+    const auto picture = loadPxrPicture(file("bgani/bgani" + twoDigits(c.row.animPicture) + ".pxr"));
+    ASSERT_TRUE(picture.has_value()) << picture.error().reason;
     auto check = [&](const AnimObject& o, int f) {
       const Rect r = animFrameRect(o, f);
       ASSERT_TRUE(r.right <= picture->width && r.bottom <= picture->height) << "frame " << f << " lies outside the picture";
@@ -235,17 +233,15 @@ TEST_F(MapData, BattlePicturesHaveTheSizesAndKeysTheGameUses) {
                         Case{"menu/ld1.pxr", 640, 480, false}, Case{"menu/ld2.pxr", 640, 480, false},
                         Case{"menu/ld1bar.pxr", 513, 60, false}}) {
     SCOPED_TRACE(c.name);
-    std::string error;
-    const auto p = loadPxrPicture(file(c.name), error);
-    ASSERT_TRUE(p.has_value()) << error;
+    const auto p = loadPxrPicture(file(c.name));
+    ASSERT_TRUE(p.has_value()) << p.error().reason;
     EXPECT_EQ(p->width, c.width);
     EXPECT_EQ(p->height, c.height);
     if (c.keyed) EXPECT_EQ(p->at(0, 0), 0);
     else EXPECT_EQ(std::count(p->pixels.begin(), p->pixels.end(), 0), 0) << "an opaque picture has no key colour";
   }
   // Every marker frame has ink in each of its three rows.
-  std::string error;
-  const auto tiles = loadPxrPicture(file("spr/Tile.pxr"), error).value();
+  const auto tiles = loadPxrPicture(file("spr/Tile.pxr")).value();
   for (int row : {kMarkerRowFreeCells, kMarkerRowAllCells, kMarkerRowAllCells + kMarkerRowHighlight})
     for (int f = 0; f < kMarkerFrames; ++f) {
       int ink = 0;
@@ -256,10 +252,9 @@ TEST_F(MapData, BattlePicturesHaveTheSizesAndKeysTheGameUses) {
 }
 
 TEST_F(MapData, LoadingBarCoversTheFilledBarWithAnEmptyOne) {
-  std::string error;
-  const auto bar = loadPxrPicture(file("menu/ld1bar.pxr"), error).value();
+  const auto bar = loadPxrPicture(file("menu/ld1bar.pxr")).value();
   for (int which : {1, 2}) {
-    const auto picture = loadPxrPicture(file("menu/ld" + std::to_string(which) + ".pxr"), error).value();
+    const auto picture = loadPxrPicture(file("menu/ld" + std::to_string(which) + ".pxr")).value();
     // Odd stages (ld1) take bar rows 9..17, even ones rows 0..8, over the
     // picture's bar at y 450..458: the strip must be darker than the fill.
     const int top = 18 - 9 * which;

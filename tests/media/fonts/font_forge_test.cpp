@@ -48,9 +48,8 @@ class ForgedFonts : public ::testing::Test {
     ASSERT_EQ(out.written(), 12);
     for (int colour = 0; colour < 3; ++colour)
       for (Sheet sheet : font::kLoadOrder) {
-        std::string error;
-        auto picture = loadPxrPicture(sheetFile(folder->path(), sheet, colour), error);
-        ASSERT_TRUE(picture) << error;
+        auto picture = loadPxrPicture(sheetFile(folder->path(), sheet, colour));
+        ASSERT_TRUE(picture) << picture.error().reason;
         sheets[colour][static_cast<int>(sheet)] = std::move(*picture);
       }
   }
@@ -164,12 +163,12 @@ TEST_F(ForgedFonts, KoreanLineMatchesTheGoldenPicture) {
 
   const RgbImage drawn = imageOf(canvas);
   const auto golden = std::filesystem::path(KESTREL_SOURCE_DIR) / "tests/media/fonts/golden/korean_line.png";
-  std::string error;
   if (std::getenv("KESTREL_UPDATE_GOLDEN")) {
-    ASSERT_TRUE(writePng(golden, drawn, error)) << error;
+    const auto written = writePng(golden, drawn);
+    ASSERT_TRUE(written) << written.error().reason;
   }
-  const auto expected = readPng(golden, error);
-  ASSERT_TRUE(expected) << error;
+  const auto expected = readPng(golden);
+  ASSERT_TRUE(expected) << expected.error().reason;
   ASSERT_EQ(expected->width, drawn.width);
   ASSERT_EQ(expected->height, drawn.height);
   int differing = 0;

@@ -45,9 +45,8 @@ TEST(MovieFileHeaders, ReadsTheStreamListsAndRefusesDamagedHeads) {
   testing::makeTestMovie(folder / "m.avi", testing::TestMovie{.frames = 4});
   const auto bytes = readWholeFile(folder / "m.avi");
   ASSERT_TRUE(bytes);
-  std::string error;
-  const auto streams = readMovieStreamHeaders(*bytes, error);
-  ASSERT_TRUE(streams) << error;
+  const auto streams = readMovieStreamHeaders(*bytes);
+  ASSERT_TRUE(streams) << streams.error().reason;
   ASSERT_EQ(streams->size(), 2u);
   const auto& video = (*streams)[0];
   EXPECT_EQ(video.info.type, fourCc("vids"));
@@ -73,7 +72,7 @@ TEST(MovieFileHeaders, ReadsTheStreamListsAndRefusesDamagedHeads) {
   // Cut anywhere inside the header list, the walk finds no complete list.
   for (size_t keep : {size_t{0}, size_t{12}, size_t{30}, size_t{200}, size_t{400}}) {
     std::vector<uint8_t> cut(bytes->begin(), bytes->begin() + static_cast<std::ptrdiff_t>(keep));
-    EXPECT_FALSE(readMovieStreamHeaders(cut, error)) << keep;
+    EXPECT_FALSE(readMovieStreamHeaders(cut)) << keep;
   }
   // A stream header whose size claims more than its list holds.
   std::vector<uint8_t> bad = *bytes;
@@ -84,7 +83,7 @@ TEST(MovieFileHeaders, ReadsTheStreamListsAndRefusesDamagedHeads) {
       break;
     }
   }
-  EXPECT_FALSE(readMovieStreamHeaders(bad, error));
+  EXPECT_FALSE(readMovieStreamHeaders(bad));
   EXPECT_FALSE(pictureFormatOf(std::vector<uint8_t>(19)));
   EXPECT_FALSE(waveFormatOf(std::vector<uint8_t>(13)));
 }

@@ -63,7 +63,8 @@ class PxrFiles : public ::testing::Test {
 TEST_F(PxrFiles, ReadsARectangleAtItsOffset) {
   const auto file = write("a.pxr", patternPicture(33, 20));
   std::vector<uint16_t> out(5 * 4 + 7, 0xAAAA);  // pitch of 7 pixels
-  ASSERT_EQ(readPxr(file, out.data(), 7 * 2, 3, 2, 5, 4, PxrConversion::To555), 0);
+  const auto read = readPxr(file, out.data(), 7 * 2, 3, 2, 5, 4, PxrConversion::To555);
+  ASSERT_TRUE(read) << read.error().reason;
   const auto p = patternPicture(33, 20);
   for (int y = 0; y < 4; ++y)
     for (int x = 0; x < 5; ++x) EXPECT_EQ(out[static_cast<size_t>(y * 7 + x)], p.at(3 + x, 2 + y));
@@ -73,9 +74,9 @@ TEST_F(PxrFiles, ReadsARectangleAtItsOffset) {
 TEST_F(PxrFiles, RefusesWhatDoesNotFitOrIsDamaged) {
   const auto file = write("b.pxr", patternPicture(100, 100));
   std::vector<uint16_t> out(100 * 100);
-  EXPECT_EQ(readPxr(file, out.data(), 200, 10, 20, 100, 50, PxrConversion::To555), -1) << "10 + 100 > 100";
-  EXPECT_EQ(readPxr(file, out.data(), 200, 0, 51, 10, 50, PxrConversion::To555), -1);
-  EXPECT_EQ(readPxr(folder / "none.pxr", out.data(), 200, 0, 0, 1, 1, PxrConversion::To555), -1);
+  EXPECT_FALSE(readPxr(file, out.data(), 200, 10, 20, 100, 50, PxrConversion::To555)) << "10 + 100 > 100";
+  EXPECT_FALSE(readPxr(file, out.data(), 200, 0, 51, 10, 50, PxrConversion::To555));
+  EXPECT_FALSE(readPxr(folder / "none.pxr", out.data(), 200, 0, 0, 1, 1, PxrConversion::To555));
 
   auto bytes = encodePxr(patternPicture(10, 10));
   bytes[0] = 'Q';
@@ -86,7 +87,7 @@ TEST_F(PxrFiles, RefusesWhatDoesNotFitOrIsDamaged) {
   std::ofstream(folder / "short.pxr", std::ios::binary)
       .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size() - 1));
   EXPECT_FALSE(readPxrSize(folder / "short.pxr")) << "a truncated last row";
-  EXPECT_EQ(readPxr(folder / "short.pxr", out.data(), 20, 0, 0, 1, 1, PxrConversion::To555), -1);
+  EXPECT_FALSE(readPxr(folder / "short.pxr", out.data(), 20, 0, 0, 1, 1, PxrConversion::To555));
 
   // A header announcing a huge picture in a tiny file allocates nothing.
   const uint8_t huge[] = {'P', 'X', 'R', ' ', 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0};

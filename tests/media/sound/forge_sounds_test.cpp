@@ -19,9 +19,8 @@ struct Decoded {
 };
 
 std::vector<Decoded> decodeAll(const std::vector<uint8_t>& bytes) {
-  std::string error;
-  const auto module = ResourceModule::parse(bytes, error);
-  if (!module) throw std::runtime_error(error);
+  const auto module = ResourceModule::parse(bytes);
+  if (!module) throw std::runtime_error(module.error().reason);
   std::vector<Decoded> out;
   for (const auto& sound : kSoundNames) {
     const auto wave = parseRiffWave(*module->find("WAV", sound.name));

@@ -44,9 +44,8 @@ Layout layoutOf(const std::vector<uint8_t>& b) {
 }
 
 TEST(ResourceModule, ReadsTheForgedSoundModule) {
-  std::string error;
-  const auto module = ResourceModule::parse(forgedModule(), error);
-  ASSERT_TRUE(module) << error;
+  const auto module = ResourceModule::parse(forgedModule());
+  ASSERT_TRUE(module) << module.error().reason;
   ASSERT_EQ(module->entries().size(), 65u);
   for (const auto& sound : kSoundNames) {
     SCOPED_TRACE(std::string(sound.name));
@@ -63,9 +62,8 @@ TEST(ResourceModule, ReadsTheForgedSoundModule) {
 }
 
 TEST(ResourceModule, ComparesTypesAndNamesRegardlessOfCase) {
-  std::string error;
-  const auto module = ResourceModule::parse(forgedModule(), error);
-  ASSERT_TRUE(module) << error;
+  const auto module = ResourceModule::parse(forgedModule());
+  ASSERT_TRUE(module) << module.error().reason;
   const auto click = module->find("WAV", "s_click");
   ASSERT_TRUE(click);
   for (auto [type, name] : {std::pair{"wav", "S_CLICK"}, std::pair{"Wav", "S_Click"}}) {
@@ -81,9 +79,8 @@ TEST(ResourceModule, ComparesTypesAndNamesRegardlessOfCase) {
 
 TEST(ResourceModule, PrefersTheNeutralLanguage) {
   const auto bytes = testing::moduleOf({{"WAV", "tone", 0x412, {1, 1}}, {"WAV", "tone", 0, {2, 2, 2}}, {"TXT", "tone", 0, {3}}});
-  std::string error;
-  const auto module = ResourceModule::parse(bytes, error);
-  ASSERT_TRUE(module) << error;
+  const auto module = ResourceModule::parse(bytes);
+  ASSERT_TRUE(module) << module.error().reason;
   EXPECT_EQ(module->entries().size(), 3u);
   const auto tone = module->find("wav", "TONE");
   ASSERT_TRUE(tone);
@@ -95,9 +92,8 @@ TEST(ResourceModule, AModuleWithoutResourcesHasNoEntries) {
   const Layout l = layoutOf(bytes);
   put32(bytes, l.dataDirectorySlot, 0);
   put32(bytes, l.dataDirectorySlot + 4, 0);
-  std::string error;
-  const auto module = ResourceModule::parse(bytes, error);
-  ASSERT_TRUE(module) << error;
+  const auto module = ResourceModule::parse(bytes);
+  ASSERT_TRUE(module) << module.error().reason;
   EXPECT_TRUE(module->entries().empty());
   EXPECT_FALSE(module->find("WAV", "s_click"));
 }
@@ -115,9 +111,8 @@ TEST(ResourceModule, RefusesDamagedCopies) {
 
   uint64_t endOfResources = 0;
   {
-    std::string error;
-    const auto whole = ResourceModule::parse(good, error);
-    ASSERT_TRUE(whole) << error;
+    const auto whole = ResourceModule::parse(good);
+    ASSERT_TRUE(whole) << whole.error().reason;
     for (const auto& e : whole->entries()) endOfResources = std::max(endOfResources, e.fileOffset + e.size);
   }
 
@@ -162,9 +157,11 @@ TEST(ResourceModule, RefusesDamagedCopies) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    std::string error;
-    EXPECT_FALSE(ResourceModule::parse(c.bytes, error));
-    EXPECT_FALSE(error.empty());
+    const auto module = ResourceModule::parse(c.bytes);
+    EXPECT_FALSE(module);
+    if (!module) {
+      EXPECT_FALSE(module.error().reason.empty());
+    }
   }
 }
 
@@ -172,14 +169,13 @@ TEST(ResourceModule, EveryTruncationOfASmallModuleIsRefused) {
   // All of a module's bytes up to its last resource matter; the padding of
   // the section after it does not.
   const auto bytes = testing::moduleOf({{"WAV", "a", 0, {1, 2, 3}}, {"WAV", "bb", 0, {4, 5}}, {"ICON", "c", 9, {6}}});
-  std::string error;
-  const auto whole = ResourceModule::parse(bytes, error);
-  ASSERT_TRUE(whole) << error;
+  const auto whole = ResourceModule::parse(bytes);
+  ASSERT_TRUE(whole) << whole.error().reason;
   uint64_t end = 0;
   for (const auto& e : whole->entries()) end = std::max(end, e.fileOffset + e.size);
   for (size_t n = 0; n < end; ++n) {
     const std::vector<uint8_t> prefix(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n));
-    EXPECT_FALSE(ResourceModule::parse(prefix, error)) << n << " bytes";
+    EXPECT_FALSE(ResourceModule::parse(prefix)) << n << " bytes";
   }
 }
 
@@ -190,8 +186,7 @@ TEST(ResourceModule, RefusesSelfReferencingDirectoriesWithoutHanging) {
   const Layout l = layoutOf(bytes);
   const uint32_t namesOffset = get32(bytes, l.resourceDirectory + 16 + 4) & 0x7FFFFFFF;
   put32(bytes, l.resourceDirectory + namesOffset + 16 + 4, 0x80000000u | namesOffset);
-  std::string error;
-  EXPECT_FALSE(ResourceModule::parse(bytes, error));
+  EXPECT_FALSE(ResourceModule::parse(bytes));
 }
 
 }  // namespace

@@ -25,9 +25,8 @@ const std::vector<uint8_t>& forgedBytes() {
 
 const ResourceModule& forgedModule() {
   static const ResourceModule module = [] {
-    std::string error;
-    auto m = ResourceModule::parse(forgedBytes(), error);
-    if (!m) throw std::runtime_error(error);
+    auto m = ResourceModule::parse(forgedBytes());
+    if (!m) throw std::runtime_error(m.error().reason);
     return std::move(*m);
   }();
   return module;
@@ -214,8 +213,7 @@ TEST_F(SoundBankTest, LooksForLooseFilesWhenTheModuleLacksASound) {
   // The module holds s_walk at 22050 Hz; loose files hold s_walk and s_fly
   // at 11025 Hz, and s_hit under an upper-case file name.
   const auto module = [] {
-    std::string error;
-    return *ResourceModule::parse(testing::moduleOf({{"WAV", "s_walk", 0, testing::simpleWave(22050, 1, 100)}}), error);
+    return *ResourceModule::parse(testing::moduleOf({{"WAV", "s_walk", 0, testing::simpleWave(22050, 1, 100)}}));
   }();
   writeFile(rig.folder() / "s_walk", testing::simpleWave(11025, 1, 100));
   writeFile(rig.folder() / "s_fly", testing::simpleWave(11025, 1, 100));
@@ -239,11 +237,9 @@ TEST_F(SoundBankTest, LooksForLooseFilesWhenTheModuleLacksASound) {
 
 TEST_F(SoundBankTest, AWaveWithAShortFormatChunkIsNotLoaded) {
   const auto module = [] {
-    std::string error;
     return *ResourceModule::parse(testing::moduleOf({{"WAV", "s_click", 0, testing::simpleWave(22050, 1, 100, 0x11, 13)},
                                                      {"WAV", "s_point", 0, testing::simpleWave(22050, 1, 100, 0x11, 14)},
-                                                     {"WAV", "s_menu", 0, testing::simpleWave(22050, 1, 100)}}),
-                                  error);
+                                                     {"WAV", "s_menu", 0, testing::simpleWave(22050, 1, 100)}}));
   }();
   writeFile(rig.folder() / "s_click", testing::simpleWave(22050, 1, 100));
   makeBank(&module);
@@ -254,8 +250,7 @@ TEST_F(SoundBankTest, AWaveWithAShortFormatChunkIsNotLoaded) {
 
 TEST_F(SoundBankTest, MakesNewBuffersWhenDuplicatingFailsAndDropsTheSoundWhenThatFailsToo) {
   const auto module = [] {
-    std::string error;
-    return *ResourceModule::parse(testing::moduleOf({{"WAV", "s_click", 0, testing::simpleWave(22050, 1, 100)}}), error);
+    return *ResourceModule::parse(testing::moduleOf({{"WAV", "s_click", 0, testing::simpleWave(22050, 1, 100)}}));
   }();
   device.failDuplicate = true;
   makeBank(&module);

@@ -49,8 +49,7 @@ class EndingForge : public ::testing::Test {
     forge::ending::writeEndingPictures(out);
     written = out.written();
     for (const auto& p : expectedPictures()) {
-      std::string error;
-      auto picture = loadPxrPicture(fileOf(*folder, p.file), error);
+      auto picture = loadPxrPicture(fileOf(*folder, p.file));
       if (picture) pictures->emplace(p.file, std::move(*picture));
     }
   }

@@ -28,17 +28,16 @@ void run(Output& out) {
   options.height = kMovieHeight;
   options.fps = kMovieFps;
   options.quality = 3;
-  std::string error;
-  auto writer = MovieFileWriter::create(temp, options, error);
-  if (!writer) throw std::runtime_error("opening.avi: " + error);
+  auto writer = MovieFileWriter::create(temp, options);
+  if (!writer) throw std::runtime_error("opening.avi: " + writer.error().reason);
   for (int f = 0; f < kMovieFrames; ++f) {
     const auto* first = reinterpret_cast<const uint8_t*>(sound.data() + static_cast<size_t>(f) * kSamplesPerFrame * 2);
-    if (!writer->addFrame(scenes.frame(f), {first, kSamplesPerFrame * 4})) {
-      throw std::runtime_error("opening.avi: " + writer->error());
+    if (const auto added = (*writer)->addFrame(scenes.frame(f), {first, kSamplesPerFrame * 4}); !added) {
+      throw std::runtime_error("opening.avi: " + added.error().reason);
     }
   }
-  if (!writer->finish()) throw std::runtime_error("opening.avi: " + writer->error());
-  writer.reset();
+  if (const auto done = (*writer)->finish(); !done) throw std::runtime_error("opening.avi: " + done.error().reason);
+  writer->reset();
   const auto bytes = readWholeFile(temp);
   std::filesystem::remove(temp);
   if (!bytes) throw std::runtime_error("opening.avi: cannot read back " + temp.string());

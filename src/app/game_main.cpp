@@ -2,8 +2,6 @@
 #include <cstdio>
 #include <functional>
 #include <ctime>
-#include <fstream>
-#include <sstream>
 
 #include "app/game_options.h"
 #include "app/settings.h"
@@ -54,17 +52,9 @@ int runHeadless(const GameOptions& o, uint32_t seed) {
   h.frames = o.frames;
   h.shotDir = o.shotDir;
   if (!o.input.empty()) {
-    std::ifstream in(o.input);
-    if (!in) {
-      std::fprintf(stderr, "kestrel: cannot read the input script %s\n", o.input.c_str());
-      return 2;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string error;
-    auto script = parseInputScript(text.str(), error);
+    auto script = readInputScript(o.input);
     if (!script) {
-      std::fprintf(stderr, "kestrel: %s: %s\n", o.input.c_str(), error.c_str());
+      std::fprintf(stderr, "kestrel: %s\n", script.error().reason.c_str());
       return 2;
     }
     h.script = std::move(*script);
@@ -72,13 +62,13 @@ int runHeadless(const GameOptions& o, uint32_t seed) {
   HeadlessBackend backend(h);
   platform = backend.platform();
   ShellExit result = runGuarded(seed, o, &takeFinalState);
-  std::string error;
-  if (!backend.finish(error)) std::fprintf(stderr, "kestrel: %s\n", error.c_str());
+  if (const auto shots = backend.finish(); !shots) std::fprintf(stderr, "kestrel: %s\n", shots.error().reason.c_str());
   result.reason = refineClose(result.reason, backend.endReason());
   if (result.reason == ExitReason::Close) result.reason = ExitReason::Exit;
   const DumpExtras extras{std::string(exitReasonName(result.reason)), result.code, backend.frame()};
-  if (!o.dump.empty() && !writeStateDump(o.dump, finalState, extras, error)) {
-    std::fprintf(stderr, "kestrel: %s\n", error.c_str());
+  if (o.dump.empty()) return result.code;
+  if (const auto written = writeStateDump(o.dump, finalState, extras); !written) {
+    std::fprintf(stderr, "kestrel: %s\n", written.error().reason.c_str());
     return 2;
   }
   return result.code;

@@ -3,8 +3,6 @@
 #include <SDL.h>
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include "launcher/launcher_dump.h"
 #include "launcher/launcher_loop.h"
@@ -24,17 +22,9 @@ namespace {
 
 bool readScript(const std::filesystem::path& file, std::vector<ScriptEvent>& script) {
   if (file.empty()) return true;
-  std::ifstream in(file);
-  if (!in) {
-    std::fprintf(stderr, "kestrel-launcher: cannot read the input script %s\n", file.c_str());
-    return false;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
-  std::string error;
-  auto events = parseInputScript(text.str(), error);
+  auto events = readInputScript(file);
   if (!events) {
-    std::fprintf(stderr, "kestrel-launcher: %s: %s\n", file.c_str(), error.c_str());
+    std::fprintf(stderr, "kestrel-launcher: %s\n", events.error().reason.c_str());
     return false;
   }
   script = std::move(*events);
@@ -64,13 +54,14 @@ int runHeadless(const LauncherOptions& o) {
   LauncherExit exit = loop.run();
   // A close of the headless window says why the backend closed it.
   exit.reason = refineClose(exit.reason, backend.endReason());
-  std::string error;
-  if (!backend.finish(error)) std::fprintf(stderr, "kestrel-launcher: %s\n", error.c_str());
+  if (const auto shots = backend.finish(); !shots) {
+    std::fprintf(stderr, "kestrel-launcher: %s\n", shots.error().reason.c_str());
+  }
   if (!o.dump.empty()) {
     const LauncherDump dump{hotItems, sounds.played(), starter.started(), backend.frame(), exit.code,
                             std::string(exitReasonName(exit.reason))};
-    if (!writeLauncherDump(o.dump, dump, error)) {
-      std::fprintf(stderr, "kestrel-launcher: %s\n", error.c_str());
+    if (const auto written = writeLauncherDump(o.dump, dump); !written) {
+      std::fprintf(stderr, "kestrel-launcher: %s\n", written.error().reason.c_str());
       return 2;
     }
   }

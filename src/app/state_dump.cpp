@@ -25,8 +25,8 @@ nlohmann::ordered_json stateDumpJson() {
   return j;
 }
 
-bool writeStateDump(const std::filesystem::path& file, const nlohmann::ordered_json& state, const DumpExtras& extras,
-                    std::string& error) {
+Result<> writeStateDump(const std::filesystem::path& file, const nlohmann::ordered_json& state,
+                        const DumpExtras& extras) {
   // A state never taken is null; setting a field makes it an object, so such a
   // run still says how it ended.
   nlohmann::ordered_json j = state;
@@ -36,11 +36,8 @@ bool writeStateDump(const std::filesystem::path& file, const nlohmann::ordered_j
   std::ofstream out(file);
   // Bytes that are not UTF-8 are written as U+FFFD, so the file stays JSON.
   out << j.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
-  if (!out) {
-    error = "cannot write " + file.string();
-    return false;
-  }
-  return true;
+  if (!out) return fail("cannot write " + file.string());
+  return {};
 }
 
 }  // namespace kestrel

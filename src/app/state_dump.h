@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/result.h"
+
 namespace kestrel {
 
 struct DumpExtras {
@@ -16,7 +18,7 @@ struct DumpExtras {
 // The game's state as the dump's fields, in the order the dump lists them.
 nlohmann::ordered_json stateDumpJson();
 // Writes the dump: the state taken when the game ended, then how it ended.
-bool writeStateDump(const std::filesystem::path& file, const nlohmann::ordered_json& state, const DumpExtras& extras,
-                    std::string& error);
+Result<> writeStateDump(const std::filesystem::path& file, const nlohmann::ordered_json& state,
+                        const DumpExtras& extras);
 
 }  // namespace kestrel

@@ -22,16 +22,13 @@ nlohmann::ordered_json launcherDumpJson(const LauncherDump& d) {
   return j;
 }
 
-bool writeLauncherDump(const std::filesystem::path& file, const LauncherDump& dump, std::string& error) {
+Result<> writeLauncherDump(const std::filesystem::path& file, const LauncherDump& dump) {
   std::ofstream out(file);
   // A file name on a copied disc need not be UTF-8; such bytes are written
   // as U+FFFD, so the file stays JSON and the launcher still ends cleanly.
   out << launcherDumpJson(dump).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
-  if (!out) {
-    error = "cannot write " + file.string();
-    return false;
-  }
-  return true;
+  if (!out) return fail("cannot write " + file.string());
+  return {};
 }
 
 }  // namespace kestrel::launcher

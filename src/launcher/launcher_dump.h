@@ -8,6 +8,7 @@
 
 #include "launcher/hot_items.h"
 #include "launcher/program_starter.h"
+#include "platform/result.h"
 
 namespace kestrel::launcher {
 
@@ -23,6 +24,6 @@ struct LauncherDump {
 
 // The dump's fields, in the order the dump lists them.
 nlohmann::ordered_json launcherDumpJson(const LauncherDump& dump);
-bool writeLauncherDump(const std::filesystem::path& file, const LauncherDump& dump, std::string& error);
+Result<> writeLauncherDump(const std::filesystem::path& file, const LauncherDump& dump);
 
 }  // namespace kestrel::launcher

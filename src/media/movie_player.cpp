@@ -195,9 +195,9 @@ int PlayMovie(Screen& screen, const std::string& path, SoundDevice* sound, Movie
   if (!displayUsable(screen)) return -1;
   clearScreenRows(screen);
 
-  std::string error;
-  auto file = openMovieFile(path, error);
-  if (!file || !file->videoInfo()) return -1;
+  auto opened = openMovieFile(path);
+  if (!opened || !(*opened)->videoInfo()) return -1;
+  auto& file = *opened;
   const MovieStreamInfo& video = *file->videoInfo();
   const MoviePictureFormat picture = file->pictureFormat();
   if (picture.width != kMovieWidth || picture.height < 1 || picture.height > kMovieMaxHeight) return -1;

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <sstream>
 
+#include "platform/game_files.h"
+
 namespace kestrel {
 
 namespace {
@@ -44,26 +46,17 @@ std::optional<bool> button(std::string_view w) {
   return std::nullopt;
 }
 
-std::optional<ScriptEvent> parseLine(const std::vector<std::string_view>& w, std::string& why) {
+Result<ScriptEvent> parseLine(const std::vector<std::string_view>& w) {
   ScriptEvent e;
   auto frame = number(w[0]);
-  if (!frame || *frame < 0) {
-    why = "the frame must be a number of 0 or more";
-    return std::nullopt;
-  }
+  if (!frame || *frame < 0) return fail("the frame must be a number of 0 or more");
   e.frame = *frame;
-  if (w.size() < 2) {
-    why = "no event";
-    return std::nullopt;
-  }
+  if (w.size() < 2) return fail("no event");
   const std::string_view kind = w[1];
   const size_t args = w.size() - 2;
   if (kind == "mouse" && args == 2) {
     auto dx = number(w[2]), dy = number(w[3]);
-    if (!dx || !dy) {
-      why = "mouse takes two numbers";
-      return std::nullopt;
-    }
+    if (!dx || !dy) return fail("mouse takes two numbers");
     e.kind = ScriptEvent::Kind::Mouse;
     e.dx = *dx;
     e.dy = *dy;
@@ -72,32 +65,25 @@ std::optional<ScriptEvent> parseLine(const std::vector<std::string_view>& w, std
     e.left = *button(w[2]);
   } else if (kind == "key" && args == 2) {
     auto sc = number(w[2]);
-    if (!sc || *sc < 0 || *sc > 255 || (w[3] != "down" && w[3] != "up")) {
-      why = "key takes a scan code 0..255 and down or up";
-      return std::nullopt;
-    }
+    if (!sc || *sc < 0 || *sc > 255 || (w[3] != "down" && w[3] != "up")) return fail("key takes a scan code 0..255 and down or up");
     e.kind = ScriptEvent::Kind::Key;
     e.scanCode = *sc;
     e.pressed = w[3] == "down";
   } else if (kind == "shot" && args == 1) {
     e.kind = ScriptEvent::Kind::Shot;
     e.name = std::string(w[2]);
-    if (e.name.find('/') != std::string::npos || e.name.find("..") != std::string::npos) {
-      why = "a shot is a plain file name inside the shot folder";
-      return std::nullopt;
-    }
+    if (e.name.find('/') != std::string::npos || e.name.find("..") != std::string::npos) return fail("a shot is a plain file name inside the shot folder");
   } else if (kind == "quit" && args == 0) {
     e.kind = ScriptEvent::Kind::Quit;
   } else {
-    why = "unknown event or wrong arguments: " + std::string(kind);
-    return std::nullopt;
+    return fail("unknown event or wrong arguments: " + std::string(kind));
   }
   return e;
 }
 
 }  // namespace
 
-std::optional<std::vector<ScriptEvent>> parseInputScript(std::string_view text, std::string& error) {
+Result<std::vector<ScriptEvent>> parseInputScript(std::string_view text) {
   std::vector<ScriptEvent> events;
   int lineNo = 0;
   while (!text.empty()) {
@@ -107,14 +93,18 @@ std::optional<std::vector<ScriptEvent>> parseInputScript(std::string_view text, 
     ++lineNo;
     auto w = words(line);
     if (w.empty() || w[0].front() == '#') continue;
-    std::string why;
-    auto e = parseLine(w, why);
-    if (!e) {
-      error = "line " + std::to_string(lineNo) + ": " + why;
-      return std::nullopt;
-    }
+    auto e = parseLine(w);
+    if (!e) return fail(e.error().within("line " + std::to_string(lineNo)));
     events.push_back(*e);
   }
+  return events;
+}
+
+Result<std::vector<ScriptEvent>> readInputScript(const std::filesystem::path& file) {
+  const auto text = readWholeFile(file);
+  if (!text) return fail("cannot read the input script " + file.string());
+  auto events = parseInputScript(std::string_view(reinterpret_cast<const char*>(text->data()), text->size()));
+  if (!events) return fail(events.error().within(file.string()));
   return events;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/result.h"
 
 namespace kestrel {
 
@@ -30,9 +32,12 @@ struct ScriptEvent {
   }
 };
 
-// Parses a whole script; on a malformed line returns nullopt and sets `error`
-// to "line N: ...". Blank lines and lines starting with '#' are skipped.
-std::optional<std::vector<ScriptEvent>> parseInputScript(std::string_view text, std::string& error);
+// Parses a whole script; a malformed line is refused with "line N: ...".
+// Blank lines and lines starting with '#' are skipped.
+Result<std::vector<ScriptEvent>> parseInputScript(std::string_view text);
+// Reads and parses a script file: "cannot read the input script FILE", or
+// "FILE: line N: ..." for a malformed line.
+Result<std::vector<ScriptEvent>> readInputScript(const std::filesystem::path& file);
 
 // The script line of an event (without the newline).
 std::string formatScriptEvent(const ScriptEvent& event);

@@ -12,6 +12,7 @@
 #include "platform/pixel_format.h"
 #include "platform/riff.h"
 #include "platform/sound_device.h"
+#include "platform/result.h"
 
 namespace kestrel {
 
@@ -59,8 +60,7 @@ class MovieFile {
   virtual size_t readSound(uint64_t offset, std::span<uint8_t> out) = 0;
 };
 
-// Opens a movie file; null (and a reason in `error`) when it cannot be read
-// as one.
-std::unique_ptr<MovieFile> openMovieFile(const std::filesystem::path& path, std::string& error);
+// Opens a movie file; refused, with the reason, when it cannot be read as one.
+Result<std::unique_ptr<MovieFile>> openMovieFile(const std::filesystem::path& path);
 
 }  // namespace kestrel

@@ -39,17 +39,15 @@ AVPixelFormat pixelFormatOf(Layout layout) {
 }
 
 // Opens the file with the AVI demuxer, every stream but `keep` left unread.
-AVFormatContext* openInput(const std::filesystem::path& path, int keep, AVMediaType kind, std::string& error) {
+Result<AVFormatContext*> openInput(const std::filesystem::path& path, int keep, AVMediaType kind) {
   AVFormatContext* input = nullptr;
   if (avformat_open_input(&input, path.c_str(), av_find_input_format("avi"), nullptr) < 0) {
-    error = "the demuxer cannot open the file";
-    return nullptr;
+    return fail("the demuxer cannot open the file");
   }
   if (keep < 0 || static_cast<unsigned>(keep) >= input->nb_streams ||
       input->streams[keep]->codecpar->codec_type != kind) {
-    error = "the demuxer's streams differ from the header list";
     avformat_close_input(&input);
-    return nullptr;
+    return fail("the demuxer's streams differ from the header list");
   }
   for (unsigned i = 0; i < input->nb_streams; ++i) {
     if (static_cast<int>(i) != keep) input->streams[i]->discard = AVDISCARD_ALL;
@@ -59,25 +57,19 @@ AVFormatContext* openInput(const std::filesystem::path& path, int keep, AVMediaT
 
 }  // namespace
 
-std::unique_ptr<MovieFile> openMovieFile(const std::filesystem::path& path, std::string& error) {
-  return FfmpegMovieFile::open(path, error);
+Result<std::unique_ptr<MovieFile>> openMovieFile(const std::filesystem::path& path) {
+  KESTREL_ASSIGN_OR_RETURN(auto movie, FfmpegMovieFile::open(path));
+  return std::unique_ptr<MovieFile>(std::move(movie));
 }
 
-std::unique_ptr<FfmpegMovieFile> FfmpegMovieFile::open(const std::filesystem::path& path, std::string& error) {
+Result<std::unique_ptr<FfmpegMovieFile>> FfmpegMovieFile::open(const std::filesystem::path& path) {
   av_log_set_level(AV_LOG_ERROR);
   const auto head = readHead(path);
-  if (head.empty()) {
-    error = "cannot read " + path.string();
-    return nullptr;
-  }
-  auto streams = readMovieStreamHeaders(head);
-  if (!streams) {
-    error = streams.error().reason;
-    return nullptr;
-  }
+  if (head.empty()) return fail("cannot read " + path.string());
+  KESTREL_ASSIGN_OR_RETURN(auto streams, readMovieStreamHeaders(head));
 
   std::unique_ptr<FfmpegMovieFile> movie(new FfmpegMovieFile);
-  movie->streams_ = std::move(*streams);
+  movie->streams_ = std::move(streams);
   for (size_t i = 0; i < movie->streams_.size(); ++i) {
     const auto& s = movie->streams_[i];
     if (s.info.type == fourCc("vids") && movie->video_ < 0) movie->video_ = static_cast<int>(i);
@@ -85,12 +77,9 @@ std::unique_ptr<FfmpegMovieFile> FfmpegMovieFile::open(const std::filesystem::pa
   }
   if (movie->video_ >= 0) {
     const auto picture = pictureFormatOf(movie->streams_[static_cast<size_t>(movie->video_)].format);
-    if (!picture) {
-      error = "the video format is too short";
-      return nullptr;
-    }
+    if (!picture) return fail("the video format is too short");
     movie->picture_ = *picture;
-    if (!movie->openVideo(path, error)) return nullptr;
+    KESTREL_TRY(movie->openVideo(path));
   }
   if (movie->sound_ >= 0) {
     // A sound format that cannot be read stays zero: it is no PCM, and the
@@ -98,7 +87,7 @@ std::unique_ptr<FfmpegMovieFile> FfmpegMovieFile::open(const std::filesystem::pa
     if (const auto wave = waveFormatOf(movie->streams_[static_cast<size_t>(movie->sound_)].format)) {
       movie->wave_ = *wave;
     }
-    if (!movie->openSound(path, error)) return nullptr;
+    KESTREL_TRY(movie->openSound(path));
   }
   return movie;
 }
@@ -114,46 +103,29 @@ FfmpegMovieFile::~FfmpegMovieFile() {
   avformat_close_input(&soundInput_);
 }
 
-bool FfmpegMovieFile::openVideo(const std::filesystem::path& path, std::string& error) {
-  videoInput_ = openInput(path, video_, AVMEDIA_TYPE_VIDEO, error);
-  if (!videoInput_) return false;
+Result<> FfmpegMovieFile::openVideo(const std::filesystem::path& path) {
+  KESTREL_ASSIGN_OR_RETURN(videoInput_, openInput(path, video_, AVMEDIA_TYPE_VIDEO));
   const AVCodecParameters* params = videoInput_->streams[video_]->codecpar;
   const AVCodec* codec = avcodec_find_decoder(params->codec_id);
-  if (!codec) {
-    error = "no decoder for the video stream";
-    return false;
-  }
+  if (!codec) return fail("no decoder for the video stream");
   decoder_ = avcodec_alloc_context3(codec);
-  if (!decoder_ || avcodec_parameters_to_context(decoder_, params) < 0) {
-    error = "cannot set up the video decoder";
-    return false;
-  }
+  if (!decoder_ || avcodec_parameters_to_context(decoder_, params) < 0) return fail("cannot set up the video decoder");
   // One thread: the pictures come out the same on every machine and in order.
   decoder_->thread_count = 1;
   decoder_->pkt_timebase = videoInput_->streams[video_]->time_base;
-  if (avcodec_open2(decoder_, codec, nullptr) < 0) {
-    error = "cannot open the video decoder";
-    return false;
-  }
+  if (avcodec_open2(decoder_, codec, nullptr) < 0) return fail("cannot open the video decoder");
   packet_ = av_packet_alloc();
   held_ = av_frame_alloc();
   ahead_ = av_frame_alloc();
-  if (!packet_ || !held_ || !ahead_) {
-    error = "out of memory";
-    return false;
-  }
-  return true;
+  if (!packet_ || !held_ || !ahead_) return fail("out of memory");
+  return {};
 }
 
-bool FfmpegMovieFile::openSound(const std::filesystem::path& path, std::string& error) {
-  soundInput_ = openInput(path, sound_, AVMEDIA_TYPE_AUDIO, error);
-  if (!soundInput_) return false;
+Result<> FfmpegMovieFile::openSound(const std::filesystem::path& path) {
+  KESTREL_ASSIGN_OR_RETURN(soundInput_, openInput(path, sound_, AVMEDIA_TYPE_AUDIO));
   soundPacket_ = av_packet_alloc();
-  if (!soundPacket_) {
-    error = "out of memory";
-    return false;
-  }
-  return true;
+  if (!soundPacket_) return fail("out of memory");
+  return {};
 }
 
 bool FfmpegMovieFile::restartVideo() {

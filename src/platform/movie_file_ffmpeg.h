@@ -27,7 +27,7 @@ class FfmpegMovieFile final : public MovieFile {
   FfmpegMovieFile(const FfmpegMovieFile&) = delete;
   FfmpegMovieFile& operator=(const FfmpegMovieFile&) = delete;
 
-  static std::unique_ptr<FfmpegMovieFile> open(const std::filesystem::path& path, std::string& error);
+  static Result<std::unique_ptr<FfmpegMovieFile>> open(const std::filesystem::path& path);
 
   const MovieStreamInfo* videoInfo() const override { return video_ < 0 ? nullptr : &streams_[video_].info; }
   MoviePictureFormat pictureFormat() const override { return picture_; }
@@ -39,8 +39,8 @@ class FfmpegMovieFile final : public MovieFile {
 
  private:
   FfmpegMovieFile() = default;
-  bool openVideo(const std::filesystem::path& path, std::string& error);
-  bool openSound(const std::filesystem::path& path, std::string& error);
+  Result<> openVideo(const std::filesystem::path& path);
+  Result<> openSound(const std::filesystem::path& path);
   bool restartVideo();
   // The next decoded picture into `ahead_`; false at the end of the stream.
   bool decodeAhead();

@@ -22,14 +22,21 @@ AVCodecID pcmCodec(int bits) {
 
 }  // namespace
 
-std::unique_ptr<MovieFileWriter> MovieFileWriter::create(const std::filesystem::path& path,
-                                                         const MovieWriterOptions& options, std::string& error) {
+Result<std::unique_ptr<MovieFileWriter>> MovieFileWriter::create(const std::filesystem::path& path,
+                                                                 const MovieWriterOptions& options) {
   std::unique_ptr<MovieFileWriter> w(new MovieFileWriter);
-  if (!w->open(path, options)) {
-    error = w->error_;
-    return nullptr;
-  }
+  if (!w->open(path, options)) return fail(w->error_);
   return w;
+}
+
+Result<> MovieFileWriter::addFrame(std::span<const uint8_t> rgb, std::span<const uint8_t> sound) {
+  if (!encode(rgb, sound)) return fail(error_);
+  return {};
+}
+
+Result<> MovieFileWriter::finish() {
+  if (!close()) return fail(error_);
+  return {};
 }
 
 MovieFileWriter::~MovieFileWriter() {
@@ -148,7 +155,7 @@ bool MovieFileWriter::drain(bool flushing) {
   }
 }
 
-bool MovieFileWriter::addFrame(std::span<const uint8_t> rgb, std::span<const uint8_t> sound) {
+bool MovieFileWriter::encode(std::span<const uint8_t> rgb, std::span<const uint8_t> sound) {
   const size_t need = static_cast<size_t>(options_.width) * static_cast<size_t>(options_.height) * 3;
   if (rgb.size() != need || finished_) {
     error_ = "a picture of the wrong size";
@@ -187,7 +194,7 @@ bool MovieFileWriter::addFrame(std::span<const uint8_t> rgb, std::span<const uin
   return true;
 }
 
-bool MovieFileWriter::finish() {
+bool MovieFileWriter::close() {
   if (finished_) return true;
   if (avcodec_send_frame(encoder_, nullptr) < 0 || !drain(true)) return false;
   if (av_write_trailer(output_) < 0) {

@@ -6,6 +6,8 @@
 #include <span>
 #include <string>
 
+#include "platform/result.h"
+
 struct AVFormatContext;
 struct AVCodecContext;
 struct AVFrame;
@@ -35,21 +37,22 @@ class MovieFileWriter {
   MovieFileWriter(const MovieFileWriter&) = delete;
   MovieFileWriter& operator=(const MovieFileWriter&) = delete;
 
-  static std::unique_ptr<MovieFileWriter> create(const std::filesystem::path& path, const MovieWriterOptions& options,
-                                                 std::string& error);
+  static Result<std::unique_ptr<MovieFileWriter>> create(const std::filesystem::path& path,
+                                                         const MovieWriterOptions& options);
 
   // One picture (width x height x 3 bytes of RGB, top row first) and the
   // sound samples that go with it (whole sample frames, interleaved).
-  bool addFrame(std::span<const uint8_t> rgb, std::span<const uint8_t> sound = {});
+  Result<> addFrame(std::span<const uint8_t> rgb, std::span<const uint8_t> sound = {});
   // Flushes the codec and writes the index; the file is complete after it.
-  bool finish();
-
-  const std::string& error() const { return error_; }
+  Result<> finish();
 
  private:
   MovieFileWriter() = default;
+  // The steps of the encoder: each says why it failed in error_.
   bool open(const std::filesystem::path& path, const MovieWriterOptions& options);
   bool drain(bool flushing);
+  bool encode(std::span<const uint8_t> rgb, std::span<const uint8_t> sound);
+  bool close();
 
   MovieWriterOptions options_;
   AVFormatContext* output_ = nullptr;

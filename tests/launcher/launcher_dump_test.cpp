@@ -34,8 +34,8 @@ TEST(LauncherDumpFile, ProgramNamesAndFilesComeBackAsWritten) {
     LauncherDump dump;
     dump.programs.push_back({c.written, "/disc/" + c.written, true});
     dump.exitReason = "menu";
-    std::string error;
-    ASSERT_TRUE(writeLauncherDump(folder / "dump.json", dump, error)) << error;
+    const auto written = writeLauncherDump(folder / "dump.json", dump);
+    ASSERT_TRUE(written) << written.error().reason;
     auto read = readDump(folder / "dump.json");
     ASSERT_TRUE(read) << read.error().reason;
     Dump& d = *read;

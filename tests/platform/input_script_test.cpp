@@ -6,10 +6,9 @@ namespace kestrel {
 namespace {
 
 TEST(InputScript, ParsesEveryEventAndFormatsItBack) {
-  std::string error;
   auto events = parseInputScript(
-      "# a comment\n10 mouse 5 -3\n11 down left\n12 up right\n\n12 key 0x39 down\n40 shot title.png\n99 quit\n", error);
-  ASSERT_TRUE(events) << error;
+      "# a comment\n10 mouse 5 -3\n11 down left\n12 up right\n\n12 key 0x39 down\n40 shot title.png\n99 quit\n");
+  ASSERT_TRUE(events) << events.error().reason;
   ASSERT_EQ(events->size(), 6u);
   EXPECT_EQ((*events)[0].dx, 5);
   EXPECT_EQ((*events)[0].dy, -3);
@@ -23,9 +22,9 @@ TEST(InputScript, ParsesEveryEventAndFormatsItBack) {
 TEST(InputScript, ReportsTheBadLine) {
   const char* bad[] = {"x mouse 1 1", "1 mouse 1", "1 down middle", "1 key 300 down", "1 shot ../up.png", "1 jump"};
   for (const char* text : bad) {
-    std::string error;
-    EXPECT_FALSE(parseInputScript(std::string("1 quit\n") + text, error)) << text;
-    EXPECT_EQ(error.rfind("line 2:", 0), 0u) << error;
+    const auto events = parseInputScript(std::string("1 quit\n") + text);
+    ASSERT_FALSE(events) << text;
+    EXPECT_EQ(events.error().reason.rfind("line 2:", 0), 0u) << events.error().reason;
   }
 }
 

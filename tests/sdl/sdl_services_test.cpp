@@ -266,13 +266,9 @@ TEST_F(SdlServices, RecordingStampsTheInputWithItsFrame) {
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages.front().kind, WindowMessage::Kind::Close);
 
-  std::ifstream in(o.recordFile);
-  std::stringstream text;
-  text << in.rdbuf();
-  std::string error;
-  const auto script = parseInputScript(text.str(), error);
-  ASSERT_TRUE(script) << error << "\n" << text.str();
-  ASSERT_EQ(script->size(), 2u) << text.str();
+  const auto script = readInputScript(o.recordFile);
+  ASSERT_TRUE(script) << script.error().reason;
+  ASSERT_EQ(script->size(), 2u);
   EXPECT_EQ(formatScriptEvent((*script)[0]), formatScriptEvent(ScriptEvent::button(1, true, false)));
   EXPECT_EQ(formatScriptEvent((*script)[1]), formatScriptEvent(ScriptEvent::mouse(2, 5, 7)));
 }

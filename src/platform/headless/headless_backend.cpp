@@ -125,11 +125,10 @@ void HeadlessBackend::takeShots(int upToFrame) {
   std::erase_if(pendingShots_, due);
 }
 
-bool HeadlessBackend::finish(std::string& error) {
+Result<> HeadlessBackend::finish() {
   takeShots(std::numeric_limits<int>::max());
-  if (shotErrors_.empty()) return true;
-  error = shotErrors_.front();
-  return false;
+  if (shotErrors_.empty()) return {};
+  return fail(shotErrors_.front());
 }
 
 }  // namespace kestrel

@@ -12,6 +12,7 @@
 #include "platform/exit_reason.h"
 #include "platform/input_script.h"
 #include "platform/platform.h"
+#include "platform/result.h"
 
 namespace kestrel {
 
@@ -73,9 +74,9 @@ class HeadlessBackend final : public VideoDevice, public InputDevices, public Cl
   // script said so, Idle when the program waited for a message that could
   // never come; none when the program ended by itself.
   std::optional<ExitReason> endReason() const { return endReason_; }
-  // Takes the shots still pending (at the end of the run). Returns false and
-  // sets `error` when a PNG cannot be written.
-  bool finish(std::string& error);
+  // Takes the shots still pending (at the end of the run); refused, with the
+  // first shot's reason, when a PNG cannot be written.
+  Result<> finish();
   const std::vector<std::string>& shotErrors() const { return shotErrors_; }
 
  private:

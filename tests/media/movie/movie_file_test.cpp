@@ -92,9 +92,9 @@ TEST(MovieFileHeaders, ReadsTheStreamListsAndRefusesDamagedHeads) {
 TEST(MovieFile, DecodesFramesInAnyOrderAndReadsTheSound) {
   testing::TempFolder folder;
   testing::makeTestMovie(folder / "m.avi", testing::TestMovie{.frames = 12, .soundFrames = 3});
-  std::string error;
-  auto movie = openMovieFile(folder / "m.avi", error);
-  ASSERT_TRUE(movie) << error;
+  auto opened = openMovieFile(folder / "m.avi");
+  ASSERT_TRUE(opened) << opened.error().reason;
+  auto& movie = *opened;
   Surface picture(320, 240, Layout::Rgb565);
   Surface doubled(640, 480, Layout::Rgb565);
   for (int frame : {0, 1, 5, 5, 11, 2, 0}) {

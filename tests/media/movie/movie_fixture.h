@@ -70,9 +70,9 @@ inline void makeTestMovie(const std::filesystem::path& file, const TestMovie& m)
   o.fps = m.fps;
   o.sound = m.sound;
   o.bitsPerSample = m.bitsPerSample;
-  std::string error;
-  auto w = MovieFileWriter::create(file, o, error);
-  ASSERT_TRUE(w) << error;
+  auto created = MovieFileWriter::create(file, o);
+  ASSERT_TRUE(created) << created.error().reason;
+  auto& w = *created;
   const size_t perFrame = static_cast<size_t>(o.sampleRate / m.fps);
   for (int f = 0; f < m.frames; ++f) {
     std::vector<uint8_t> sound;
@@ -80,9 +80,11 @@ inline void makeTestMovie(const std::filesystem::path& file, const TestMovie& m)
       sound = testSound(perFrame * static_cast<size_t>(f), perFrame);
       if (m.bitsPerSample == 24) sound.resize(perFrame * 6, 0);
     }
-    ASSERT_TRUE(w->addFrame(numberedPicture(m.width, m.height, f), sound)) << w->error();
+    const auto added = w->addFrame(numberedPicture(m.width, m.height, f), sound);
+    ASSERT_TRUE(added) << added.error().reason;
   }
-  ASSERT_TRUE(w->finish()) << w->error();
+  const auto finished = w->finish();
+  ASSERT_TRUE(finished) << finished.error().reason;
 }
 
 // Overwrites 4 bytes at `offset` from the start of the chunk after the

@@ -56,20 +56,8 @@ void declareGameOptions(CLI::App& app, GameOptions& o) {
   app.add_option("--ending", o.ending, "play the ending of the first or the second story at once")
       ->type_name("1|2")
       ->transform(wholeNumber(1, 2));
-  app.add_flag("--headless", o.headless, "run without a window (tests and scripted runs)");
   app.add_option("--frames", o.frames, "run N frames, then end")->type_name("N")->transform(wholeNumber(0));
-  app.add_option("--tick", o.tickMs, "headless: milliseconds per frame on the virtual clock (default 16)")
-      ->type_name("MS")
-      ->transform(wholeNumber(1u));
-  app.add_option("--input", o.input, "headless: input script, one 'FRAME EVENT ARGS' a line")
-      ->type_name("FILE")
-      ->check(nonEmpty());
-  app.add_option("--shot", o.shotDir, "headless: folder for the script's 'shot' pictures (default .)")
-      ->type_name("DIR")
-      ->check(nonEmpty());
-  app.add_option("--dump", o.dump, "headless: write the game's state as JSON at the end")
-      ->type_name("FILE")
-      ->check(nonEmpty());
+  cli::addHeadlessOptions(app, o, "the game's state");
   app.footer(
       "Settings: $XDG_CONFIG_HOME/kestrel/kestrel.cfg, 'key = value' lines with the option names.\n"
       "F12 writes a screenshot.");

@@ -30,20 +30,8 @@ void declareLauncherOptions(CLI::App& app, LauncherOptions& o) {
   app.add_option("--layout", o.layout, "pixel layout of the window: 565, 555 or 565r (default 565)")
       ->type_name("L")
       ->transform(cli::layoutName());
-  app.add_flag("--headless", o.headless, "run without a window (tests and scripted runs)");
   app.add_option("--frames", o.frames, "headless: run N frames, then end")->type_name("N")->transform(wholeNumber(0));
-  app.add_option("--tick", o.tickMs, "headless: milliseconds per frame on the virtual clock (default 16)")
-      ->type_name("MS")
-      ->transform(wholeNumber(1u));
-  app.add_option("--input", o.input, "headless: input script, one 'FRAME EVENT ARGS' a line")
-      ->type_name("FILE")
-      ->check(nonEmpty());
-  app.add_option("--shot", o.shotDir, "headless: folder for the script's 'shot' pictures (default .)")
-      ->type_name("DIR")
-      ->check(nonEmpty());
-  app.add_option("--dump", o.dump, "headless: write the launcher's state as JSON at the end")
-      ->type_name("FILE")
-      ->check(nonEmpty());
+  cli::addHeadlessOptions(app, o, "the launcher's state");
 }
 
 }  // namespace

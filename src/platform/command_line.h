@@ -42,6 +42,26 @@ CLI::Validator nonEmpty();
 // Layout.
 CLI::Validator layoutName();
 
+// The options of a headless run, the same in each program that has one:
+// `Options` has the fields headless, tickMs, input, shotDir and dump, and
+// `dumped` says what the dump holds ("the game's state").
+template <typename Options>
+void addHeadlessOptions(CLI::App& app, Options& o, const std::string& dumped) {
+  app.add_flag("--headless", o.headless, "run without a window (tests and scripted runs)");
+  app.add_option("--tick", o.tickMs, "headless: milliseconds per frame on the virtual clock (default 16)")
+      ->type_name("MS")
+      ->transform(wholeNumber(1u));
+  app.add_option("--input", o.input, "headless: input script, one 'FRAME EVENT ARGS' a line")
+      ->type_name("FILE")
+      ->check(nonEmpty());
+  app.add_option("--shot", o.shotDir, "headless: folder for the script's 'shot' pictures (default .)")
+      ->type_name("DIR")
+      ->check(nonEmpty());
+  app.add_option("--dump", o.dump, "headless: write " + dumped + " as JSON at the end")
+      ->type_name("FILE")
+      ->check(nonEmpty());
+}
+
 // Reads `argv` into the options bound on `app` (and its subcommands). Returns
 // the code the program exits with when the run ends here: 0 after printing the
 // generated help to standard output, kBadUsage after naming what was wrong on

@@ -101,21 +101,14 @@ TEST_F(TitleRun, ExitEndsTheProgramCleanly) {
 TEST_F(TitleRun, DumpHasEveryFieldInItsPlace) {
   const auto r = run("", {"--frames", "4"});
   ASSERT_EQ(r.exitCode, 0) << r.err;
-  const std::pair<const char*, const char*> fields[] = {
-      {"state", "number"},          {"statesVisited", "array"},  {"stage", "number"},
-      {"nextStage", "number"},      {"stageOverride", "number"}, {"stagesEntered", "number"},
-      {"lateStory", "boolean"},     {"frameDeltaMs", "number"},  {"musicTrack", "number"},
-      {"musicElapsedMs", "number"}, {"treasures", "array"},      {"frames", "number"},
-      {"exitCode", "number"},       {"exitReason", "string"},
-  };
   Dump d = dump();
-  std::vector<std::string> want, got;
-  for (const auto& field : d.items()) got.push_back(field.key());
-  for (const auto& [name, kind] : fields) {
-    want.emplace_back(name);
-    EXPECT_STREQ(d.contains(name) ? d[name].type_name() : "missing", kind) << name;
-  }
-  EXPECT_EQ(got, want) << d;
+  testing::expectFields(d, {
+                               {"state", "number"},          {"statesVisited", "array"},  {"stage", "number"},
+                               {"nextStage", "number"},      {"stageOverride", "number"}, {"stagesEntered", "number"},
+                               {"lateStory", "boolean"},     {"frameDeltaMs", "number"},  {"musicTrack", "number"},
+                               {"musicElapsedMs", "number"}, {"treasures", "array"},      {"frames", "number"},
+                               {"exitCode", "number"},       {"exitReason", "string"},
+                           });
   EXPECT_EQ(d["treasures"].size(), 16u) << d;
 }
 

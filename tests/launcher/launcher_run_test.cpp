@@ -119,17 +119,15 @@ TEST(LauncherRun, DumpHasEveryFieldInItsPlace) {
   RunResult run = runLauncher(disc, clickAt(50, 210), 30);  // the run-time entry, its installer missing
   ASSERT_EQ(run.exitCode, 0);
   Dump& d = run.dump;
-  const std::pair<const char*, const char*> fields[] = {
-      {"hotItem", "number"}, {"previousHotItem", "number"}, {"sounds", "array"},     {"programs", "array"},
-      {"frames", "number"},  {"exitCode", "number"},        {"exitReason", "string"},
-  };
-  std::vector<std::string> want, got;
-  for (const auto& field : d.items()) got.push_back(field.key());
-  for (const auto& [name, kind] : fields) {
-    want.emplace_back(name);
-    EXPECT_STREQ(d.contains(name) ? d[name].type_name() : "missing", kind) << name;
-  }
-  EXPECT_EQ(got, want) << d;
+  kestrel::testing::expectFields(d, {
+                               {"hotItem", "number"},
+                               {"previousHotItem", "number"},
+                               {"sounds", "array"},
+                               {"programs", "array"},
+                               {"frames", "number"},
+                               {"exitCode", "number"},
+                               {"exitReason", "string"},
+                           });
   ASSERT_EQ(d["programs"].size(), 1u) << d;
   const Dump program = d["programs"][0];
   std::vector<std::string> programFields;

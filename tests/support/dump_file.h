@@ -7,6 +7,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -42,6 +45,24 @@ inline Dump dumpOf(const std::filesystem::path& file) {
     return Dump::object();
   }
   return std::move(*dump);
+}
+
+// A field a dump must have: its name and the JSON kind of its value.
+struct DumpField {
+  const char* name;
+  const char* kind;  // "number", "array", "string", "boolean", "object"
+};
+
+// The dump has exactly these fields, in this order, each with a value of its
+// kind.
+inline void expectFields(const Dump& dump, std::initializer_list<DumpField> fields) {
+  std::vector<std::string> want, got;
+  for (const auto& field : dump.items()) got.push_back(field.key());
+  for (const DumpField& field : fields) {
+    want.emplace_back(field.name);
+    EXPECT_STREQ(dump.contains(field.name) ? dump[field.name].type_name() : "missing", field.kind) << field.name;
+  }
+  EXPECT_EQ(got, want) << dump;
 }
 
 }  // namespace kestrel::testing

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "media/input.h"
@@ -20,6 +22,9 @@ namespace {
 // The picture the codec hands over: exactly this wide, at most this high.
 constexpr int kMovieWidth = 320;
 constexpr int kMovieMaxHeight = 240;
+// The most the sound may run ahead of the pictures (a real movie's lead-in
+// is under a second).
+constexpr uint32_t kMaxLeadInSeconds = 10;
 // Longest single wait, so that Esc and the mouse are seen while a slow movie
 // waits for its next picture.
 constexpr int64_t kMaxWaitMs = 20;
@@ -71,7 +76,7 @@ class MoviePlayback {
  private:
   bool skipRequested();
   void serveTicks(int64_t nowMs, MovieAudio& audio);
-  void showFrame(int64_t i, const MovieAudio& audio);
+  bool showFrame(int64_t i, const MovieAudio& audio);
   void present();
 
   Screen& screen_;
@@ -117,18 +122,20 @@ void MoviePlayback::present() {
   platform.window->framePresented(*screen_.primary);
 }
 
-// Frames before the sound's lead-in or past the stream show nothing; a
-// frame that cannot be decoded, or a back buffer that cannot be locked,
-// leaves the screen as it was.
-void MoviePlayback::showFrame(int64_t i, const MovieAudio& audio) {
+// Frames before the sound's lead-in show nothing; a frame that cannot be
+// decoded, or a back buffer that cannot be locked, leaves the screen as it
+// was. False once the stream has no more frames: the movie is over, however
+// many frames its header counts.
+bool MoviePlayback::showFrame(int64_t i, const MovieAudio& audio) {
   const int64_t frame = i - audio.leadIn;
-  if (frame < 0) return;
-  if (!file_.decodeFrame(frame, layout_, picture_.data(), kMovieWidth * 2)) return;
+  if (frame < 0) return true;
+  if (!file_.decodeFrame(frame, layout_, picture_.data(), kMovieWidth * 2)) return !file_.pastEnd();
   const auto pixels = screen_.backBuffer->lock();
-  if (!pixels) return;
+  if (!pixels) return true;
   drawInterlaced(picture_.data(), kMovieWidth * 2, kMovieWidth, height_, *pixels);
   screen_.backBuffer->unlock();
   present();
+  return true;
 }
 
 // Picture i is shown i frame times after the start; between pictures the
@@ -152,27 +159,36 @@ void MoviePlayback::run(int64_t frameTime, uint32_t refillMs, int64_t frames, Mo
       if (skipRequested()) return;
     }
     serveTicks(clock.read(), audio);
-    showFrame(i, audio);
+    if (!showFrame(i, audio)) return;
   }
 }
 
 // The sound track when a device is given: it must be PCM; a frame size the
 // refills cannot step by, or a device that cannot make the buffer, plays
-// the movie silent. False when the movie must not be shown.
-bool openAudio(MovieFile& file, SoundDevice* device, MovieAudio& audio) {
-  if (!device) return true;
+// the movie silent. Refused, with the reason, when the movie must not be
+// shown: a lead-in of more than kMaxLeadInSeconds is a damaged header (the
+// sound runs well under a second ahead of the pictures in a real movie),
+// and would show nothing for as long as it says.
+Result<> openAudio(MovieFile& file, SoundDevice* device, uint32_t fps, MovieAudio& audio) {
+  if (!device) return {};
   const MovieStreamInfo* info = file.soundInfo();
   const WaveFormat format = file.soundFormat();
-  if (!info || format.formatTag != kWaveFormatPcm || info->scale == 0) return false;
+  if (!info) return fail("it has no sound track");
+  if (format.formatTag != kWaveFormatPcm) return fail("its sound track is not PCM (format " + std::to_string(format.formatTag) + ")");
+  if (info->scale == 0) return fail("its sound track's scale is 0");
   audio.leadIn = info->initialFrames / info->scale;
+  if (audio.leadIn > int64_t{kMaxLeadInSeconds} * fps) {
+    return fail("its sound track starts " + std::to_string(audio.leadIn) + " frames ahead of the pictures, more than " +
+                std::to_string(kMaxLeadInSeconds) + " seconds");
+  }
   const auto shift = movieSampleShift(format.blockAlign);
-  if (!shift) return true;
+  if (!shift) return {};
   const uint32_t second = format.avgBytesPerSec >> *shift << *shift;
-  if (second == 0) return true;
+  if (second == 0) return {};
   audio.buffer = device->createStream(format, second);
-  if (!audio.buffer) return true;
+  if (!audio.buffer) return {};
   audio.sound = std::make_unique<MovieSound>(file, *audio.buffer, format, *shift);
-  return true;
+  return {};
 }
 
 bool displayUsable(const Screen& screen) {
@@ -188,33 +204,56 @@ void clearScreenRows(Screen& screen) {
   screen.backBuffer->fill(&rows, 0);
 }
 
-}  // namespace
+// The game goes on without a movie it cannot show; standard error says which
+// file and why. (The one place a refusal is told.)
+void warnMovieRefused(const std::string& path, const std::string& cause) {
+  std::fprintf(stderr, "kestrel: warning: %s: the movie is not shown: %s\n", path.c_str(), cause.c_str());
+}
 
-int PlayMovie(Screen& screen, const std::string& path, SoundDevice* sound, MovieFlip flip,
-              const MovieMessageHandler& otherMessages, bool cursorShownAfter) {
-  if (!displayUsable(screen)) return -1;
+// Plays the movie to its end or a skip; refused, with the reason, when it
+// cannot be shown.
+Result<> playMovie(Screen& screen, const std::string& path, SoundDevice* sound, MovieFlip flip,
+                   const MovieMessageHandler& otherMessages, bool cursorShownAfter) {
+  if (!displayUsable(screen)) return fail("the display is not at least 640 x 480 at 16 bits a pixel");
   clearScreenRows(screen);
 
-  auto opened = openMovieFile(path);
-  if (!opened || !(*opened)->videoInfo()) return -1;
-  auto& file = *opened;
+  KESTREL_ASSIGN_OR_RETURN(auto file, openMovieFile(path));
+  if (!file->videoInfo()) return fail("it has no video stream");
   const MovieStreamInfo& video = *file->videoInfo();
   const MoviePictureFormat picture = file->pictureFormat();
-  if (picture.width != kMovieWidth || picture.height < 1 || picture.height > kMovieMaxHeight) return -1;
+  if (picture.width != kMovieWidth || picture.height < 1 || picture.height > kMovieMaxHeight) {
+    return fail("its pictures are " + std::to_string(picture.width) + " x " + std::to_string(picture.height) +
+                ", not 320 wide and 1 to 240 high");
+  }
   const auto layout = layoutOfMasks(screen.backBuffer->pixelFormat());
+  if (!layout) return fail("the display's pixel layout is none the pictures can be decoded to");
   const auto fps = movieFramesPerSecond(video.rate, video.scale);
-  if (!layout || !fps) return -1;
+  if (!fps) {
+    return fail("its video stream has no frame rate (rate " + std::to_string(video.rate) + ", scale " +
+                std::to_string(video.scale) + ")");
+  }
 
   MovieAudio audio;
-  if (!openAudio(*file, sound, audio)) return -1;
+  KESTREL_TRY(openAudio(*file, sound, *fps, audio));
   const auto refillMs = movieRefillIntervalMs(kMovieTimerPeriodMs);
-  if (!refillMs) return -1;
+  if (!refillMs) return fail("the sound's refill timer has no period");
 
   platform.window->showCursor(false);
   MoviePlayback playback(screen, *file, *layout, picture.height, flip, otherMessages);
   playback.run(movieFrameTime(*fps), *refillMs, int64_t{video.length} + audio.leadIn, audio);
   if (audio.sound) audio.sound->stop();
   platform.window->showCursor(cursorShownAfter);
+  return {};
+}
+
+}  // namespace
+
+int PlayMovie(Screen& screen, const std::string& path, SoundDevice* sound, MovieFlip flip,
+              const MovieMessageHandler& otherMessages, bool cursorShownAfter) {
+  if (const auto played = playMovie(screen, path, sound, flip, otherMessages, cursorShownAfter); !played) {
+    warnMovieRefused(path, played.error().reason);
+    return -1;
+  }
   return 0;
 }
 

@@ -22,9 +22,11 @@ using MovieMessageHandler = std::function<bool(const WindowMessage&)>;
 // doubled into the back buffer on every other line, flipped at the stream's
 // frame rate, its PCM sound track streamed through `sound` (none: silent).
 // The arrow cursor is hidden while it plays and shown afterwards as
-// `cursorShownAfter` says. Blocks until the movie ends, or Esc or the left
-// button skips it. Returns 0 when the movie was shown (to its end or
-// skipped) and -1 when it was not shown; callers go on either way.
+// `cursorShownAfter` says. Blocks until the movie ends (after the frames its
+// header counts, or at the stream's last frame when that comes first), or
+// Esc or the left button skips it. Returns 0 when the movie was shown (to
+// its end or skipped) and -1 when it was not shown, after a warning line on
+// standard error naming the file and why; callers go on either way.
 int PlayMovie(Screen& screen, const std::string& path, SoundDevice* sound, MovieFlip flip = MovieFlip::PageFlip,
               const MovieMessageHandler& otherMessages = {}, bool cursorShownAfter = false);
 

@@ -54,6 +54,9 @@ class MovieFile {
   // top row first, `pitch` bytes per row, in `layout`; the picture is
   // width x |height| pixels. False when the frame cannot be read or decoded.
   virtual bool decodeFrame(int64_t frame, Layout layout, uint16_t* pixels, int pitch) = 0;
+  // Whether the frame the last decodeFrame asked for lies past the stream's
+  // last one: the stream has no more frames, whatever its header counts.
+  virtual bool pastEnd() const = 0;
 
   // Copies the sound stream's bytes from byte `offset` on into `out`;
   // returns how many were there (fewer, or 0, at the end of the stream).

@@ -132,10 +132,16 @@ bool FfmpegMovieFile::restartVideo() {
   if (av_seek_frame(videoInput_, video_, 0, AVSEEK_FLAG_BACKWARD) < 0) return false;
   avcodec_flush_buffers(decoder_);
   heldFrame_ = -1;
+  lastChunkFrame_ = -1;
   haveAhead_ = false;
   decoderDrained_ = false;
   inputEnded_ = false;
   return true;
+}
+
+int64_t FfmpegMovieFile::firstTimestamp() const {
+  const AVStream* stream = videoInput_->streams[video_];
+  return stream->start_time == AV_NOPTS_VALUE ? 0 : stream->start_time;
 }
 
 bool FfmpegMovieFile::decodeAhead() {
@@ -156,6 +162,11 @@ bool FfmpegMovieFile::decodeAhead() {
       inputEnded_ = true;
       continue;
     }
+    if (packet_->stream_index == video_) {
+      // Every chunk is a frame of the stream, an empty one too.
+      const int64_t t = packet_->dts != AV_NOPTS_VALUE ? packet_->dts : packet_->pts;
+      lastChunkFrame_ = std::max(lastChunkFrame_, t == AV_NOPTS_VALUE ? lastChunkFrame_ + 1 : t - firstTimestamp());
+    }
     // An empty chunk repeats the picture before it: there is nothing to decode.
     // A chunk the codec refuses is passed over the same way.
     if (packet_->stream_index == video_ && packet_->size > 0) avcodec_send_packet(decoder_, packet_);
@@ -164,10 +175,10 @@ bool FfmpegMovieFile::decodeAhead() {
 }
 
 bool FfmpegMovieFile::decodeFrame(int64_t frame, Layout layout, uint16_t* pixels, int pitch) {
+  pastEnd_ = false;
   if (!decoder_ || frame < 0) return false;
   if (heldFrame_ > frame && !restartVideo()) return false;
-  const AVStream* stream = videoInput_->streams[video_];
-  const int64_t first = stream->start_time == AV_NOPTS_VALUE ? 0 : stream->start_time;
+  const int64_t first = firstTimestamp();
   bool ended = false;
   while (heldFrame_ != frame) {
     if (!haveAhead_ && !decodeAhead()) {
@@ -181,6 +192,9 @@ bool FfmpegMovieFile::decodeFrame(int64_t frame, Layout layout, uint16_t* pixels
     heldFrame_ = number;
     haveAhead_ = false;
   }
+  // The decoder has given its last picture and the demuxer its last chunk
+  // before this frame: the stream is over (a header may count on for ever).
+  pastEnd_ = ended && frame > std::max(heldFrame_, lastChunkFrame_);
   if (heldFrame_ < 0 || (ended && heldFrame_ != frame)) return false;
   return convert(held_, layout, pixels, pitch);
 }

@@ -35,6 +35,7 @@ class FfmpegMovieFile final : public MovieFile {
   WaveFormat soundFormat() const override { return wave_; }
 
   bool decodeFrame(int64_t frame, Layout layout, uint16_t* pixels, int pitch) override;
+  bool pastEnd() const override { return pastEnd_; }
   size_t readSound(uint64_t offset, std::span<uint8_t> out) override;
 
  private:
@@ -42,6 +43,8 @@ class FfmpegMovieFile final : public MovieFile {
   Result<> openVideo(const std::filesystem::path& path);
   Result<> openSound(const std::filesystem::path& path);
   bool restartVideo();
+  // The stream's timestamp of its first frame.
+  int64_t firstTimestamp() const;
   // The next decoded picture into `ahead_`; false at the end of the stream.
   bool decodeAhead();
   bool convert(const AVFrame* picture, Layout layout, uint16_t* pixels, int pitch);
@@ -59,6 +62,8 @@ class FfmpegMovieFile final : public MovieFile {
   AVFrame* held_ = nullptr;   // the latest picture at or before the frame asked for
   AVFrame* ahead_ = nullptr;  // a picture decoded past it, kept for the next request
   int64_t heldFrame_ = -1;
+  int64_t lastChunkFrame_ = -1;  // the latest frame the demuxer has read a chunk of, empty ones included
+  bool pastEnd_ = false;
   bool haveAhead_ = false;
   bool decoderDrained_ = false;
   bool inputEnded_ = false;

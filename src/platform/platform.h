@@ -51,8 +51,13 @@ enum class InputStep {
   AcquireMouse,
 };
 
+// A read's motion is held within this many mickeys either way, far beyond
+// any hand's in one frame, so that the screens' doubled motion added to a
+// cursor stays well inside an int. The backends clamp where motion enters.
+inline constexpr int32_t kMouseMotionLimit = 1 << 16;
+
 struct MouseState {
-  int32_t dx = 0;  // relative motion in mickeys since the last read
+  int32_t dx = 0;  // relative motion in mickeys since the last read, within kMouseMotionLimit
   int32_t dy = 0;
   uint8_t left = 0;  // 0x80 while held
   uint8_t right = 0;

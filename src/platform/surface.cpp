@@ -84,16 +84,30 @@ BlitResult Surface::bltFast(int x, int y, const Surface& src, const Rect* srcRec
   }
 
   const int w = s.width();
+  const bool sameSurface = &src == this;
+  if (!keyed && s.left == 0 && d.left == 0 && w == width_ && w == src.width_ && pitch_ == src.pitch_) {
+    // Whole rows of the same pitch lie end to end: the full-screen copies of
+    // every frame are one copy of the block, the padding between rows with it.
+    const size_t bytes = static_cast<size_t>(s.height() - 1) * static_cast<size_t>(pitch_) + static_cast<size_t>(w) * 2;
+    if (sameSurface) {
+      std::memmove(rowPtr(d.top), src.rowPtr(s.top), bytes);
+    } else {
+      std::memcpy(rowPtr(d.top), src.rowPtr(s.top), bytes);
+    }
+    return BlitResult::Ok;
+  }
   // Within one surface the rows may overlap: walk them in the safe order.
-  const bool bottomUp = (&src == this) && d.top > s.top;
+  const bool bottomUp = sameSurface && d.top > s.top;
   for (int i = 0; i < s.height(); ++i) {
     const int row = bottomUp ? s.height() - 1 - i : i;
     const uint16_t* from = src.rowPtr(s.top + row) + s.left;
     uint16_t* to = rowPtr(d.top + row) + d.left;
     if (keyed) {
       copyRowKeyed(to, from, w, static_cast<uint16_t>(key));
-    } else {
+    } else if (sameSurface) {
       std::memmove(to, from, static_cast<size_t>(w) * 2);
+    } else {
+      std::memcpy(to, from, static_cast<size_t>(w) * 2);
     }
   }
   return BlitResult::Ok;

@@ -28,6 +28,9 @@ namespace {
 bool windowProc(const WindowMessage& m) {
   switch (m.kind) {
     case WindowMessage::Kind::Activate:
+      // No frame ran while the window was in the background: the time away
+      // is no frame's time, as after the movie.
+      if (m.active && !game.active) game.lastTickMs = platform.clock->ticks();
       game.active = m.active;
       game.cursorShown = !m.active;
       platform.window->showCursor(game.cursorShown);

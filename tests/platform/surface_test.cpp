@@ -68,6 +68,42 @@ TEST(Surface, BltFastCopiesExactlyToTheEdge) {
   EXPECT_EQ(target.at(629, 470), 0);
 }
 
+// Opaque copies of whole rows between surfaces of one pitch, and within one
+// surface in both directions (the rows overlap): every pixel lands where its
+// row goes, and no pixel outside the destination rows changes.
+TEST(Surface, BltFastCopiesWholeRowsBetweenAndWithinSurfaces) {
+  struct Case {
+    const char* what;
+    bool within;  // source and destination are one surface
+    Rect src;
+    int y;
+  };
+  const Case cases[] = {
+      {"the whole surface", false, {0, 0, 21, 12}, 0},
+      {"a band of rows, lower down", false, {0, 2, 21, 7}, 6},
+      {"one row", false, {0, 11, 21, 12}, 0},
+      {"within, moved down over itself", true, {0, 1, 21, 9}, 3},
+      {"within, moved up over itself", true, {0, 3, 21, 12}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    // 21 pixels wide: each row is padded, so the rows do not lie back to back.
+    const Surface original = filled(21, 12, 100);
+    Surface source = original;
+    Surface other = filled(21, 12, 5000);
+    Surface& target = c.within ? source : other;
+    const Surface before = target;
+    ASSERT_EQ(target.bltFast(0, c.y, source, &c.src, false), BlitResult::Ok);
+    for (int y = 0; y < 12; ++y) {
+      const bool written = y >= c.y && y < c.y + c.src.height();
+      for (int x = 0; x < 21; ++x) {
+        const uint16_t want = written ? original.at(x, c.src.top + y - c.y) : before.at(x, y);
+        ASSERT_EQ(target.at(x, y), want) << x << "," << y;
+      }
+    }
+  }
+}
+
 TEST(Surface, ColourKeyLeavesKeyedPixelsOut) {
   Surface src(9, 2, Layout::Rgb565);  // wider than one SSE step, with a tail
   for (int x = 0; x < 9; ++x) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "battle/scene_states.h"
 #include "media/input.h"
 #include "platform/fatal_error.h"
@@ -50,6 +52,21 @@ TEST(StageViewer, TheCursorScrollsAtTheEdgesAndIsDrawnOverTheMap) {
   game.input->mouseDY = -100;
   viewer.Frame();
   EXPECT_EQ(viewer.scene().state, kScenePlay);
+}
+
+// The largest motions an int holds: doubled, they still clamp to the edges.
+TEST(StageViewer, TheCursorClampsTheLargestMotions) {
+  SceneRig rig(&display);
+  rig.writeStage(9);
+  game.input = std::make_unique<Input>();
+  StageViewer viewer(9);
+  for (const int32_t motion : {std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min()}) {
+    game.input->mouseDX = game.input->mouseDY = motion;
+    viewer.Frame();
+    const bool right = motion > 0;
+    EXPECT_EQ(viewer.cursorX(), right ? 639 : 0);
+    EXPECT_EQ(viewer.cursorY(), right ? 479 : 0);
+  }
 }
 
 TEST(StageViewer, AStageWithoutAMapIsFatal) {

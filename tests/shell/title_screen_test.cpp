@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "media/input.h"
 #include "shell/display.h"
 #include "shell/game_state.h"
@@ -67,6 +69,18 @@ TEST_F(TitleFrames, CursorIsClampedAndCutAtTheRightEdge) {
   const uint16_t title = display.backBuffer->at(0, 0);
   EXPECT_NE(display.backBuffer->at(639, 451), title);
   frame(-1000, -1000);
+  EXPECT_EQ(screen->cursorX, 0);
+  EXPECT_EQ(screen->cursorY, 0);
+}
+
+// The largest motions an int holds: doubled, they still clamp to the edges.
+TEST_F(TitleFrames, CursorClampsTheLargestMotions) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+  frame(kMax, kMax);
+  EXPECT_EQ(screen->cursorX, 610);
+  EXPECT_EQ(screen->cursorY, 450);
+  frame(kMin, kMin);
   EXPECT_EQ(screen->cursorX, 0);
   EXPECT_EQ(screen->cursorY, 0);
 }

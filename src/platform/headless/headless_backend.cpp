@@ -9,6 +9,10 @@
 namespace kestrel {
 
 namespace {
+int32_t clampedSum(int32_t a, int32_t b, int32_t lo, int32_t hi) {
+  return static_cast<int32_t>(std::clamp<int64_t>(int64_t{a} + b, lo, hi));
+}
+
 void printMessageBox(std::string_view text, std::string_view caption) {
   std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(caption.size()), caption.data(),
                static_cast<int>(text.size()), text.data());
@@ -50,6 +54,11 @@ bool HeadlessBackend::readKeyboard(uint8_t keys[256]) {
 
 MouseRead HeadlessBackend::readMouse(MouseState& state) {
   state = mouse_;
+  // A press shows on the read after it even when its release came in the
+  // same frame, as the SDL front latches it: a recorded quick click replays.
+  if (pressedSinceRead_.left) state.left = 0x80;
+  if (pressedSinceRead_.right) state.right = 0x80;
+  pressedSinceRead_ = {};
   mouse_.dx = mouse_.dy = 0;
   return MouseRead::Ok;
 }
@@ -89,16 +98,18 @@ void HeadlessBackend::apply(const ScriptEvent& e) {
   using K = ScriptEvent::Kind;
   switch (e.kind) {
     case K::Mouse:
-      mouse_.dx += e.dx;
-      mouse_.dy += e.dy;
-      pointerX_ = std::clamp(pointerX_ + e.dx, 0, options_.windowWidth - 1);
-      pointerY_ = std::clamp(pointerY_ + e.dy, 0, options_.windowHeight - 1);
+      // A script may say any int: the sums are held where they enter.
+      mouse_.dx = clampedSum(mouse_.dx, e.dx, -kMouseMotionLimit, kMouseMotionLimit);
+      mouse_.dy = clampedSum(mouse_.dy, e.dy, -kMouseMotionLimit, kMouseMotionLimit);
+      pointerX_ = clampedSum(pointerX_, e.dx, 0, options_.windowWidth - 1);
+      pointerY_ = clampedSum(pointerY_, e.dy, 0, options_.windowHeight - 1);
       post({WindowMessage::Kind::MouseMove, true, true, pointerX_, pointerY_});
       break;
     case K::Down:
     case K::Up: {
       const uint8_t v = e.kind == K::Down ? 0x80 : 0;
       (e.left ? mouse_.left : mouse_.right) = v;
+      if (v) (e.left ? pressedSinceRead_.left : pressedSinceRead_.right) = true;
       post({e.kind == K::Down ? WindowMessage::Kind::ButtonDown : WindowMessage::Kind::ButtonUp, true, e.left,
             pointerX_, pointerY_});
       break;

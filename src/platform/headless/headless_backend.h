@@ -91,6 +91,9 @@ class HeadlessBackend final : public VideoDevice, public InputDevices, public Cl
   uint32_t now_ = 0;
   std::array<uint8_t, 256> keys_{};
   MouseState mouse_;
+  struct {
+    bool left = false, right = false;
+  } pressedSinceRead_;  // a button went down since the last read
   int pointerX_ = 0, pointerY_ = 0;
   std::deque<WindowMessage> messages_;
   std::vector<std::pair<int, std::string>> pendingShots_;

@@ -49,7 +49,21 @@ constexpr std::pair<SDL_Scancode, uint8_t> kScanMap[] = {
     {SDL_SCANCODE_RGUI, dik::RWin}, {SDL_SCANCODE_APPLICATION, dik::Apps},
 };
 
+// Motion waiting to be read, held within the read's limit; a product that
+// is no number (an infinite mouse speed times no motion) adds nothing.
+double addMotion(double waiting, int rel, double speed) {
+  const double moved = rel * speed;
+  const double limit = kMouseMotionLimit;
+  return std::isnan(moved) ? waiting : std::clamp(waiting + moved, -limit, limit);
+}
+
 }  // namespace
+
+uint8_t SdlInput::Button::read() {
+  const bool down = held || pressedSinceRead;
+  pressedSinceRead = false;
+  return down ? 0x80 : 0;
+}
 
 SdlInput::SdlInput(SdlSession& session, SdlOptions options) : session_(session), options_(std::move(options)) {
   if (!options_.recordFile.empty()) recording_.open(options_.recordFile);
@@ -87,8 +101,8 @@ MouseRead SdlInput::readMouse(MouseState& state) {
   state.dy = static_cast<int32_t>(std::trunc(mouseDy_));
   mouseDx_ -= state.dx;
   mouseDy_ -= state.dy;
-  state.left = left_;
-  state.right = right_;
+  state.left = left_.read();
+  state.right = right_.read();
   if (state.dx != 0 || state.dy != 0) {
     ScriptEvent e;
     e.frame = session_.frame();
@@ -112,12 +126,14 @@ void SdlInput::focusChanged(bool active) {
 }
 
 void SdlInput::moved(int xrel, int yrel) {
-  mouseDx_ += xrel * options_.mouseSpeed;
-  mouseDy_ += yrel * options_.mouseSpeed;
+  mouseDx_ = addMotion(mouseDx_, xrel, options_.mouseSpeed);
+  mouseDy_ = addMotion(mouseDy_, yrel, options_.mouseSpeed);
 }
 
 void SdlInput::button(bool left, bool down) {
-  (left ? left_ : right_) = down ? 0x80 : 0;
+  Button& b = left ? left_ : right_;
+  b.held = down;
+  if (down) b.pressedSinceRead = true;
   ScriptEvent s;
   s.frame = session_.frame();
   s.kind = down ? ScriptEvent::Kind::Down : ScriptEvent::Kind::Up;

@@ -12,7 +12,9 @@
 namespace kestrel {
 
 // The keyboard and mouse: SDL's key state mapped to the game's scan codes,
-// relative mouse motion with two buttons, the mouse held by the window while
+// relative mouse motion with two buttons (each press latched until a read
+// has seen it, so a click quicker than a frame is not lost; the release
+// shows on the read after), the mouse held by the window while
 // it has the focus, and with --record every change written down as an input
 // script line stamped with the session's frame. It owns no part of the
 // display: releasing it lets the mouse go and nothing else.
@@ -42,8 +44,15 @@ class SdlInput final : public InputDevices {
 
   SdlSession& session_;
   SdlOptions options_;
+  // A button as the reads see it: held now, or pressed since the last read.
+  struct Button {
+    bool held = false;
+    bool pressedSinceRead = false;
+    uint8_t read();
+  };
+
   double mouseDx_ = 0, mouseDy_ = 0;  // mickeys not yet read, before rounding
-  uint8_t left_ = 0, right_ = 0;
+  Button left_, right_;
   bool captured_ = false;
   std::ofstream recording_;
   std::array<uint8_t, 256> recordedKeys_{};

@@ -1,10 +1,12 @@
 #include "platform/sdl/sdl_video.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <string>
 #include <utility>
 
 #include "platform/png_image.h"
+#include "platform/sdl/sdl_display_check.h"
 
 namespace kestrel {
 
@@ -27,12 +29,22 @@ SdlVideo::~SdlVideo() { release(); }
 
 bool SdlVideo::perform(DisplayStep step) {
   switch (step) {
-    case DisplayStep::CreateDevice: return session_.start();
+    case DisplayStep::CreateDevice: return session_.start() && displayFound();
     case DisplayStep::CheckVersion: return SDL_GetNumRenderDrivers() > 0;
     case DisplayStep::TakeWindow: return takeWindow();
     case DisplayStep::SetMode: return setMode();
     default: return true;
   }
+}
+
+// SDL's fallback when it reaches no display shows nothing: the start fails
+// at its first step, with a line saying why beside the step's own message.
+bool SdlVideo::displayFound() {
+  const char* chosen = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  const auto refused = refusedVideoDriver(chosen ? chosen : "", asked ? asked : "");
+  if (refused) std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, refused->c_str());
+  return !refused;
 }
 
 bool SdlVideo::takeWindow() {

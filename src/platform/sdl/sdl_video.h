@@ -33,6 +33,7 @@ class SdlVideo final : public VideoDevice {
   void screenshot();
 
  private:
+  bool displayFound();
   bool takeWindow();
   bool setMode();
   void capFrameRate();

@@ -104,6 +104,9 @@ TEST(MovieFile, DecodesFramesInAnyOrderAndReadsTheSound) {
     EXPECT_EQ(testing::RecordingVideo::barNumber(doubled, 240), frame);
   }
   EXPECT_FALSE(movie->decodeFrame(12, Layout::Rgb565, picture.rowPtr(0), picture.pitch()));
+  EXPECT_TRUE(movie->pastEnd()) << "frame 12 of 12 lies past the stream";
+  EXPECT_TRUE(movie->decodeFrame(11, Layout::Rgb565, picture.rowPtr(0), picture.pitch()));
+  EXPECT_FALSE(movie->pastEnd());
 
   const auto expected = testing::testSound(0, 3 * 1470);
   std::vector<uint8_t> got(expected.size() + 100, 0xEE);

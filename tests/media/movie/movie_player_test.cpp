@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "media/movie_timing.h"
 #include "movie_fixture.h"
 #include "reference_decode.h"
+#include "platform/movie_file.h"
 #include "platform/scan_codes.h"
 #include "support/headless_rig.h"
 #include "support/screen_rig.h"
@@ -243,6 +246,123 @@ TEST(MoviePlayer, RefusesMissingDamagedFilesAndASmallDisplay) {
   run.screen().primary = std::make_unique<Surface>(320, 240, Layout::Rgb565);
   EXPECT_EQ(PlayMovie(run.screen(), run.file("m.avi").string(), nullptr), -1);
   EXPECT_TRUE(run.video().numbers.empty());
+}
+
+// ---------------------------------------------------------------------------
+// The end: after the frames the header counts, or at the stream's last frame
+// when that comes first (a header may count 0xFFFFFFFF frames). The run's
+// frame budget closes the window well after the end, so a movie that runs
+// on ends there instead of for ever.
+
+TEST(MoviePlayer, EndsAtTheHeadersCountOrTheStreamsEnd) {
+  struct Case {
+    const char* name;
+    uint32_t length;  // the video stream header's frame count
+    size_t shown;
+  };
+  const Case cases[] = {
+      {"the header counts the stream", 10, 10},
+      {"the header counts fewer", 4, 4},
+      {"the header counts 0xFFFFFFFF", 0xFFFFFFFFu, 10},
+      {"the header counts one more", 11, 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HeadlessOptions o;
+    o.frames = 60;
+    MovieRun run(o);
+    makeTestMovie(run.file("m.avi"), TestMovie{.frames = 10});
+    testing::patchChunk(run.file("m.avi"), "strh", 0, 32, c.length);
+    RecordingSound sound;
+    ASSERT_EQ(PlayMovie(run.screen(), run.file("m.avi").string(), &sound), 0);
+    std::vector<int> numbers;
+    for (size_t i = 0; i < c.shown; ++i) numbers.push_back(static_cast<int>(i));
+    EXPECT_EQ(run.video().numbers, numbers);
+    // The movie ended by itself, one frame time after its last frame at most.
+    EXPECT_LE(run.rig().backend().frame(), static_cast<int>(c.shown) + 1);
+    EXPECT_EQ(sound.log.stops.size(), 1u);
+  }
+}
+
+// The sound's lead-in (its initial frames over its scale) delays the
+// pictures; one of more than ten seconds is a damaged header and refused.
+TEST(MoviePlayer, TheSoundsLeadInDelaysThePicturesWithinItsBound) {
+  struct Case {
+    const char* name;
+    uint64_t leadIn;  // in frames; written as initial frames = lead-in x scale, 32 bits kept
+    int expected;
+  };
+  const Case cases[] = {
+      {"three frames", 3, 0},
+      {"ten seconds", 150, 0},
+      {"ten seconds and a frame", 151, -1},
+      {"0xFFFFFFFF initial frames", 0, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HeadlessOptions o;
+    o.frames = 400;
+    MovieRun run(o);
+    makeTestMovie(run.file("m.avi"), TestMovie{.frames = 4});
+    uint32_t scale = 0;
+    {
+      auto opened = openMovieFile(run.file("m.avi"));
+      ASSERT_TRUE(opened && (*opened)->soundInfo());
+      scale = (*opened)->soundInfo()->scale;
+    }
+    const uint32_t initial = c.leadIn == 0 ? 0xFFFFFFFFu : static_cast<uint32_t>(c.leadIn * scale);
+    testing::patchChunk(run.file("m.avi"), "strh", 1, 16, initial);
+    RecordingSound sound;
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(PlayMovie(run.screen(), run.file("m.avi").string(), &sound), c.expected);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    if (c.expected == -1) {
+      EXPECT_TRUE(run.video().numbers.empty());
+      EXPECT_NE(err.find("ahead of the pictures"), std::string::npos) << err;
+      continue;
+    }
+    EXPECT_TRUE(err.empty()) << err;
+    EXPECT_EQ(run.video().numbers, (std::vector<int>{0, 1, 2, 3}));
+    // Picture 0 is frame `leadIn`'s.
+    ASSERT_FALSE(run.video().times.empty());
+    EXPECT_EQ(run.video().times.front(), (c.leadIn * movieFrameTime(15) + 1023) / 1024);
+  }
+}
+
+// A movie that cannot be shown is one warning line naming the file and why.
+TEST(MoviePlayer, ARefusalIsOneWarningLineWithTheFileAndTheCause) {
+  struct Case {
+    const char* name;
+    std::optional<TestMovie> movie;  // none: no file
+    const char* patchCode;  // a field of the nth such chunk overwritten, or null
+    int nth;
+    size_t patchAt;
+    uint32_t value;
+    int bytes;
+    bool withSound;
+    const char* cause;
+  };
+  const Case cases[] = {
+      {"no file", std::nullopt, nullptr, 0, 0, 0, 0, false, "cannot read"},
+      {"pictures too wide", TestMovie{.width = 352, .frames = 2}, nullptr, 0, 0, 0, 0, false, "352 x 240"},
+      {"no frame rate", TestMovie{.frames = 2}, "strh", 0, 24, 0, 4, false, "no frame rate"},
+      {"no sound track", TestMovie{.frames = 2, .sound = false}, nullptr, 0, 0, 0, 0, true, "no sound track"},
+      {"sound not PCM", TestMovie{.frames = 2}, "strf", 1, 0, 0x55, 2, true, "not PCM"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MovieRun run;
+    const auto file = run.file("m.avi");
+    if (c.movie) makeTestMovie(file, *c.movie);
+    if (c.patchCode) testing::patchChunk(file, c.patchCode, c.nth, c.patchAt, c.value, c.bytes);
+    RecordingSound sound;
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(PlayMovie(run.screen(), file.string(), c.withSound ? &sound : nullptr), -1);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err.rfind("kestrel: warning: " + file.string() + ": ", 0), 0u) << err;
+    EXPECT_NE(err.find(c.cause), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  }
 }
 
 // ---------------------------------------------------------------------------

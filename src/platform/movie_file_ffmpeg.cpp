@@ -163,7 +163,7 @@ bool FfmpegMovieFile::decodeAhead() {
       continue;
     }
     if (packet_->stream_index == video_) {
-      // Every chunk is a frame of the stream, an empty one too.
+      // Every chunk the demuxer hands over is a frame of the stream, one the codec refuses too.
       const int64_t t = packet_->dts != AV_NOPTS_VALUE ? packet_->dts : packet_->pts;
       lastChunkFrame_ = std::max(lastChunkFrame_, t == AV_NOPTS_VALUE ? lastChunkFrame_ + 1 : t - firstTimestamp());
     }

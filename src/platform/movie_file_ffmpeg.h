@@ -62,7 +62,7 @@ class FfmpegMovieFile final : public MovieFile {
   AVFrame* held_ = nullptr;   // the latest picture at or before the frame asked for
   AVFrame* ahead_ = nullptr;  // a picture decoded past it, kept for the next request
   int64_t heldFrame_ = -1;
-  int64_t lastChunkFrame_ = -1;  // the latest frame the demuxer has read a chunk of, empty ones included
+  int64_t lastChunkFrame_ = -1;  // the latest frame the demuxer has read a chunk of, decoded or not
   bool pastEnd_ = false;
   bool haveAhead_ = false;
   bool decoderDrained_ = false;

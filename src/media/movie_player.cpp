@@ -174,7 +174,8 @@ Result<> openAudio(MovieFile& file, SoundDevice* device, uint32_t fps, MovieAudi
   const MovieStreamInfo* info = file.soundInfo();
   const WaveFormat format = file.soundFormat();
   if (!info) return fail("it has no sound track");
-  if (format.formatTag != kWaveFormatPcm) return fail("its sound track is not PCM (format " + std::to_string(format.formatTag) + ")");
+  if (format.formatTag != kWaveFormatPcm)
+    return fail("its sound track is not PCM (format " + std::to_string(format.formatTag) + ")");
   if (info->scale == 0) return fail("its sound track's scale is 0");
   audio.leadIn = info->initialFrames / info->scale;
   if (audio.leadIn > int64_t{kMaxLeadInSeconds} * fps) {

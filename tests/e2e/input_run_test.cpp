@@ -94,10 +94,11 @@ TEST_F(InputRun, TheLargestMotionsStopAtTheEdges) {
                                           "4 mouse 40 130\n"
                                           "5 down left\n"
                                           "6 up left\n";
-  const auto r = runProgram(builtProgram("kestrel"),
-                            {"--headless", "--data", data_->path().string(), "--input", (scratch / "input.txt").string(),
-                             "--frames", "10", "--dump", (scratch / "dump.json").string(), "--seed", "1"},
-                            scratch.path());
+  const auto r =
+      runProgram(builtProgram("kestrel"),
+                 {"--headless", "--data", data_->path().string(), "--input", (scratch / "input.txt").string(),
+                  "--frames", "10", "--dump", (scratch / "dump.json").string(), "--seed", "1"},
+                 scratch.path());
   ASSERT_EQ(r.exitCode, 0) << r.err;
   Dump d = dumpOf(scratch / "dump.json");
   EXPECT_EQ(d["exitReason"], std::string("frames")) << d;

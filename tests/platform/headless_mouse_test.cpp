@@ -48,10 +48,10 @@ TEST(HeadlessMouse, AQuickClickReadsDownForItsFrame) {
 }
 
 TEST(HeadlessMouse, MotionAndPointerSumsStayInBounds) {
-  const auto frames = run({ScriptEvent::mouse(1, kMax, kMax), ScriptEvent::mouse(1, kMax, kMax),
-                           ScriptEvent::mouse(2, kMin, kMin), ScriptEvent::mouse(2, kMin, kMin),
-                           ScriptEvent::mouse(3, 5, 7)},
-                          3);
+  const auto frames =
+      run({ScriptEvent::mouse(1, kMax, kMax), ScriptEvent::mouse(1, kMax, kMax), ScriptEvent::mouse(2, kMin, kMin),
+           ScriptEvent::mouse(2, kMin, kMin), ScriptEvent::mouse(3, 5, 7)},
+          3);
   EXPECT_EQ(frames[0].mouse.dx, kMouseMotionLimit);
   EXPECT_EQ(frames[0].mouse.dy, kMouseMotionLimit);
   EXPECT_EQ(frames[1].mouse.dx, -kMouseMotionLimit);

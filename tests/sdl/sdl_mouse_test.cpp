@@ -88,7 +88,9 @@ TEST_F(SdlMouse, APressReadsDownForAFrameEvenWhenReleasedBeforeIt) {
       {"a quick right click", SDL_BUTTON_RIGHT, {{true, false}, {}, {}}, {0x80, 0, 0}},
       {"held over frames", SDL_BUTTON_LEFT, {{true}, {}, {false}}, {0x80, 0x80, 0}},
       {"released and pressed again in one frame", SDL_BUTTON_LEFT, {{true}, {false, true}, {}}, {0x80, 0x80, 0x80}},
-      {"two quick clicks in one frame", SDL_BUTTON_LEFT, {{true, false, true, false}, {}, {true, false}},
+      {"two quick clicks in one frame",
+       SDL_BUTTON_LEFT,
+       {{true, false, true, false}, {}, {true, false}},
        {0x80, 0, 0x80}},
   };
   for (const Row& row : rows) {
@@ -146,10 +148,18 @@ TEST(SdlDisplayCheck, OffscreenAndDummyOnlyWhenAskedFor) {
     bool refused;
   };
   const Row rows[] = {
-      {"x11", "", false},           {"wayland", "", false},         {"KMSDRM", "", false},
-      {"offscreen", "", true},      {"dummy", "", true},            {"offscreen", "x11", true},
-      {"offscreen", "offscreen", false}, {"dummy", "dummy", false}, {"dummy", "DUMMY", false},
-      {"offscreen", "x11,offscreen", false}, {"offscreen", "wayland,dummy", true}, {"dummy", "dumm", true},
+      {"x11", "", false},
+      {"wayland", "", false},
+      {"KMSDRM", "", false},
+      {"offscreen", "", true},
+      {"dummy", "", true},
+      {"offscreen", "x11", true},
+      {"offscreen", "offscreen", false},
+      {"dummy", "dummy", false},
+      {"dummy", "DUMMY", false},
+      {"offscreen", "x11,offscreen", false},
+      {"offscreen", "wayland,dummy", true},
+      {"dummy", "dumm", true},
       {"dummy", "dummyx", true},
   };
   for (const Row& row : rows) {

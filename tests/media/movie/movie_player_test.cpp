@@ -2,17 +2,17 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "media/movie_player.h"
 #include "media/movie_timing.h"
 #include "movie_fixture.h"
-#include "reference_decode.h"
 #include "platform/movie_file.h"
 #include "platform/scan_codes.h"
+#include "reference_decode.h"
 #include "support/headless_rig.h"
 #include "support/screen_rig.h"
 
@@ -334,7 +334,7 @@ TEST(MoviePlayer, ARefusalIsOneWarningLineWithTheFileAndTheCause) {
   struct Case {
     const char* name;
     std::optional<TestMovie> movie;  // none: no file
-    const char* patchCode;  // a field of the nth such chunk overwritten, or null
+    const char* patchCode;           // a field of the nth such chunk overwritten, or null
     int nth;
     size_t patchAt;
     uint32_t value;

@@ -4,8 +4,9 @@
 #   scripts/fuzz.sh [TARGET...] [-t SECONDS]
 #
 # TARGET is a name from fuzz/ (fuzz_grid, or just grid); the default is every
-# target, 60 seconds each. A target keeps the inputs it learns from in
-# build-fuzz/corpus/<target>/ and writes what it finds (crash-*, leak-*,
+# target, 60 seconds each. A target starts from its seeds in fuzz/corpus/<name>/
+# (read only) and keeps the inputs it learns from in
+# build-fuzz/corpus/<target>/, and writes what it finds (crash-*, leak-*,
 # timeout-*, oom-*, slow-unit-*) to build-fuzz/artifacts/<target>/. It runs
 # inside that folder too, so nothing it writes lands in the sources. The
 # script exits 1 when any target found something.
@@ -51,11 +52,15 @@ for t in "${targets[@]}"; do
   artifacts="$root/build-fuzz/artifacts/$t"
   corpus="$root/build-fuzz/corpus/$t"
   mkdir -p "$artifacts" "$corpus"
+  # libFuzzer writes what it learns into the first folder only; the seeds stay as they are.
+  folders=("$corpus")
+  seeds="$root/fuzz/corpus/${t#fuzz_}"
+  [[ -d "$seeds" ]] && folders+=("$seeds")
   echo "== $t: ${seconds} s, corpus build-fuzz/corpus/$t/, artifacts build-fuzz/artifacts/$t/"
   start="$(date +%s)"
   status=0
   (cd "$artifacts" && "$root/build-fuzz/fuzz/$t" -max_total_time="$seconds" -artifact_prefix="$artifacts/" \
-    "$corpus") || status=$?
+    "${folders[@]}") || status=$?
   new="$(find "$artifacts" -maxdepth 1 -type f -newermt "@$start" -printf '%f ')"
   if [[ $status -ne 0 || -n "$new" ]]; then
     echo "== $t: found something (exit $status): ${new:-no artifact}" >&2

@@ -34,6 +34,9 @@ std::optional<int> number(std::string_view w) {
     base = 16;
     w.remove_prefix(2);
   }
+  // One sign, before the digits: from_chars would take a second one ("--5",
+  // "0x-5"), and negating "--2147483648" overflows.
+  if (!w.empty() && w[0] == '-') return std::nullopt;
   int v = 0;
   auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), v, base);
   if (ec != std::errc() || end != w.data() + w.size() || w.empty()) return std::nullopt;

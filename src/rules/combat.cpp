@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "rules/battle_stock.h"
 #include "rules/codes.h"
 #include "rules/combat_battle.h"
 #include "rules/exp_table.h"
@@ -266,8 +267,14 @@ void enemySpellOnUnit(EnemyUnit& caster, Unit& unit, int spell) {
   lightning(unit, spell);
 }
 
+// The heal formula goes below 0 when the target's resistance is above about
+// twice the caster's intellect. A heal never takes HP away (a heal makes no
+// death test, so the unit would stay alive at 0 or below) and its number must
+// stay at 1000 or more, which the layer reads as healing: the heal is at least
+// 0, the mirror of a blow shown as at most 999.
 template <class R>
-void heal(R& target, int amount) {
+void heal(R& target, int formula) {
+  const int amount = std::max(formula, 0);
   hpOf(target) = std::min(hpOf(target) + amount, maxHpOf(target));
   spawn(centreX(target), centreY(target) - 35, amount + 1000, effect_kind::kNumber);
 }
@@ -344,13 +351,15 @@ void enemySpellOnEnemy(EnemyUnit& caster, EnemyUnit& target) {
 
 bool helpfulSpellCast() { return spellInfo(combatBattle().castingSpell()).kind != spell_kind::kHarmful; }
 
-// The enemy's drop: a consumable to the battle stock (at most 99), anything
-// else into the bag, lost when the bag is full.
+// The enemy's drop: a consumable to the battle stock (at most 99; a new kind
+// lengthens the battle item menu), any other item into the bag, lost when the
+// bag is full. A drop that is no item of the table gives nothing: in the bag
+// it would be an id the character screen cannot show.
 int giveDrop(Unit& unit, const EnemyUnit& enemy) {
   const int item = enemy.drop;
+  if (item < 0 || item >= kItemCount) return item;
   if (isConsumable(item)) {
-    BattleStock* stock = combatBattle().battleStock();
-    if (stock != nullptr && (*stock)[idx(item)] < kConsumableLimit) ++(*stock)[idx(item)];
+    if (BattleStock* stock = combatBattle().battleStock()) changeStock(*stock, item, +1);
   } else {
     equipItemOn(unit, item, 0, equip_mode::kToBag);
   }

@@ -11,14 +11,12 @@
 #include <cstdint>
 #include <functional>
 
+#include "rules/battle_stock.h"
+
 namespace kestrel {
 
 struct Unit;
 struct EnemyUnit;
-
-// The battle's working copy of the consumable stock: twenty counts and the
-// number of ids whose count is not 0.
-using BattleStock = std::array<int32_t, 21>;
 
 class CombatBattle {
  public:

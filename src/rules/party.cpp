@@ -76,7 +76,9 @@ int toBag(Unit& u, int item, int fromSlot, bool emptyFrom) {
   slotRef(u, bag) = item;
   if (emptyFrom && fromSlot != 0) {
     const int old = slotRef(u, fromSlot);
-    // Only worn items carry bonuses; a bag item moved within the bag has none.
+    // Only worn items (slots 1..4) carry bonuses. Taking a bag item's bonuses
+    // off as well would lower those of the items still worn, so a move from a
+    // bag slot (5..10) subtracts nothing.
     if (fromSlot <= 4) applyItemBonuses(u, old, -1);
     slotRef(u, fromSlot) = 0;
   }
@@ -85,6 +87,10 @@ int toBag(Unit& u, int item, int fromSlot, bool emptyFrom) {
 
 // Mode 4: takes the item out of fromSlot; a worn item takes its bonuses along.
 int removeFrom(Unit& u, int fromSlot) {
+  // Slot 0 names no slot (an item from outside the unit): as a statistic it
+  // is index 11, the spell list's last entry (its end mark when eleven spells
+  // are known), which emptying would clear. Nothing is there to remove, so it
+  // is refused.
   if (fromSlot == 0) return 0;
   if (fromSlot <= 4) applyItemBonuses(u, slotRef(u, fromSlot), -1);
   slotRef(u, fromSlot) = 0;
@@ -157,6 +163,8 @@ void storeUnit(Unit& unit) {
 }
 
 int equipItemOn(Unit& unit, int item, int fromSlot, int mode) {
+  // A slot number outside 0..10 would reach statistics that are not item
+  // slots (the spell list below, the spell count above): refused.
   if (fromSlot < 0 || fromSlot > kSlotCount) return 0;
   int done = 0;
   switch (mode) {

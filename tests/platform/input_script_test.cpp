@@ -20,7 +20,9 @@ TEST(InputScript, ParsesEveryEventAndFormatsItBack) {
 }
 
 TEST(InputScript, ReportsTheBadLine) {
-  const char* bad[] = {"x mouse 1 1", "1 mouse 1", "1 down middle", "1 key 300 down", "1 shot ../up.png", "1 jump"};
+  const char* bad[] = {"x mouse 1 1",      "1 mouse 1", "1 down middle",          "1 key 300 down",
+                       "1 shot ../up.png", "1 jump",    "1 mouse --2147483648 0", "1 mouse 0x-5 0",
+                       "--1 quit"};
   for (const char* text : bad) {
     const auto events = parseInputScript(std::string("1 quit\n") + text);
     ASSERT_FALSE(events) << text;

@@ -161,5 +161,23 @@ TEST_F(PartyTest, EquipItemFindsTheCharactersUnitAndCopiesTheSlots) {
   EXPECT_EQ(equipItem(1, 41, 0, equip_mode::kEquip), 0);
 }
 
+// Two moves the rules as written would get wrong: mode 3 from a bag slot
+// would take the bag item's bonuses off the worn ones, and mode 4 from slot 0
+// would empty statistic 11, the spell list's last entry.
+TEST_F(PartyTest, BagMovesKeepTheWornBonusesAndSlotZeroIsNoSlot) {
+  Unit u = makeUnit(0, 10, 10, 10);
+  ASSERT_EQ(equipItemOn(u, 43, 0, equip_mode::kEquip), 1);  // gradius: attack +10, defence +3
+  ASSERT_EQ(equipItemOn(u, 48, 0, equip_mode::kToBag), 1);  // iron sword: attack +46, defence +8
+  ASSERT_EQ(equipItemOn(u, 48, 5, equip_mode::kMoveToBag), 1);
+  EXPECT_EQ(slot(u, 5), 48);
+  EXPECT_EQ(slot(u, 6), 0);
+  EXPECT_EQ(s(u)[stat::kAttackBonus], 10);
+  EXPECT_EQ(s(u)[stat::kDefenceBonus], 3);
+
+  u.stats[stat::kSpells + 11] = 58;
+  EXPECT_EQ(equipItemOn(u, 0, 0, equip_mode::kRemove), 0);
+  EXPECT_EQ(u.stats[stat::kSpells + 11], 58);
+}
+
 }  // namespace
 }  // namespace kestrel

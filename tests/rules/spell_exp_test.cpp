@@ -2,9 +2,11 @@
 // and poison.
 #include <gtest/gtest.h>
 
+#include "rules/battle_stock.h"
 #include "rules/codes.h"
 #include "rules/combat.h"
 #include "rules/growth_table.h"
+#include "rules/initial_roster.h"
 #include "rules/spell_table.h"
 #include "rules_fixture.h"
 
@@ -165,6 +167,38 @@ TEST_F(SpellTest, HealsOfBothSides) {
   EXPECT_EQ(e.stats[enemy_stat::kHp], 10 + 145);  // (70 - 20) x 1.5 + 70
 }
 
+// With the target's resistance above about twice the caster's intellect the
+// heal formula is negative: the heal is then 0, never a loss of HP, and its
+// number stays one the layer reads as healing.
+TEST_F(SpellTest, AHealNeverLowersHp) {
+  // Character 3 as a new game has it (intellect 52, +5 from its accessory)
+  // heals character 9 (resistance 143) with spell 27: the formula gives
+  // (57 - 143) x 1.0.. + 57, about -29.
+  spell = 27;
+  caster = makeUnit(3, 0, 0, 0);
+  caster.stats[stat::kIntellect] = InitialRoster[3][record::kIntellect];
+  for (const int32_t item : StartingItems[3]) applyItemBonuses(caster, item, +1);
+  ASSERT_EQ(caster.stats[stat::kIntellectBonus], 5);
+  Unit u = makeUnit(9, 0, 0, 0, InitialRoster[9][record::kMaxHp]);
+  u.stats[stat::kResistance] = InitialRoster[9][record::kResistance];
+  u.stats[stat::kHp] = 40;
+  landSpell(&u, nullptr, spell_side::kUnitOnUnit);
+  EXPECT_EQ(u.stats[stat::kHp], 40);
+  ASSERT_NE(findEffect(effect_kind::kNumber), nullptr);
+  EXPECT_EQ(findEffect(effect_kind::kNumber)->param, 1000);
+
+  // An enemy healer of intellect 70 on an enemy of resistance 200:
+  // (70 - 200) x 1.5 + 70 = -125, and at 1 HP that would leave it at -124.
+  effects.clear();
+  EnemyUnit e = makeEnemy(60, 0, 0, 0, 500);
+  e.stats[enemy_stat::kHp] = 1;
+  e.stats[enemy_stat::kResistance] = 200;
+  landSpell(nullptr, &e, spell_side::kEnemyOnEnemy);
+  EXPECT_EQ(e.stats[enemy_stat::kHp], 1);
+  ASSERT_NE(findEffect(effect_kind::kNumber), nullptr);
+  EXPECT_EQ(findEffect(effect_kind::kNumber)->param, 1000);
+}
+
 TEST_F(SpellTest, CuresEndOnlyTheirOwnStatus) {
   struct Case {
     int spell, before, after;
@@ -262,6 +296,48 @@ TEST_F(ExpTest, WeaponKindsGiveTheRowAndTheReward) {
   EXPECT_EQ(messages[1].a, 24);
   EXPECT_EQ(messages[1].b, 61);
   EXPECT_EQ(messages[1].c, 4);
+}
+
+// A consumable of a kind the stock did not hold lengthens the battle item
+// menu; another of a kind it holds does not.
+TEST_F(ExpTest, ADropOfANewKindLengthensTheItemMenu) {
+  BattleStock stock = battleStockOf(StartingStock);  // ids 0, 1, 3, 6, 7, 9
+  ASSERT_EQ(stock[battle_stock::kKindsHeld], 6);
+  battle.on.battleStock = [&] { return &stock; };
+  Unit u = makeUnit(0, 0, 0, 0);
+  EnemyUnit e = makeEnemy(60, 0, 0, 0);
+  struct Case {
+    int drop, countAfter, kindsAfter;
+  } cases[] = {
+      {2, 1, 7},  // a new kind
+      {0, 4, 7},  // one more of a held kind
+      {2, 2, 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.drop);
+    e.drop = c.drop;
+    u.stats[stat::kExp] = 0;
+    awardExp(&u, &e, exp_kind::kKillItem);
+    EXPECT_EQ(stock[static_cast<std::size_t>(c.drop)], c.countAfter);
+    EXPECT_EQ(stock[battle_stock::kKindsHeld], c.kindsAfter);
+  }
+}
+
+// A drop that is no item of the table gives nothing: not to the bag, not to
+// the stock.
+TEST_F(ExpTest, ADropOutsideTheItemTableGivesNothing) {
+  BattleStock stock = battleStockOf(StartingStock);
+  battle.on.battleStock = [&] { return &stock; };
+  for (const int drop : {-1, 208, 100000}) {
+    SCOPED_TRACE(drop);
+    Unit u = makeUnit(0, 0, 0, 0);
+    EnemyUnit e = makeEnemy(60, 0, 0, 0);
+    e.drop = drop;
+    awardExp(&u, &e, exp_kind::kKillItem);
+    for (int i = 0; i < stat::kBagSlots; ++i) EXPECT_EQ(u.stats[static_cast<std::size_t>(stat::kBag + i)], 0) << i;
+    EXPECT_EQ(stock, battleStockOf(StartingStock));
+    EXPECT_EQ(u.stats[stat::kExp], 35);  // the kill's experience still counts
+  }
 }
 
 TEST_F(ExpTest, HundredLevelsUpOnceAndDropsTheExcess) {

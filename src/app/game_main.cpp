@@ -31,7 +31,7 @@ std::string mediaRootOf(const std::filesystem::path& media) {
 ShellExit runGuarded(uint32_t seed, const GameOptions& o, const std::function<void()>& beforeTeardown = {}) {
   ShellExit result;
   try {
-    result = RunGame(seed, {o.ending, o.stage}, beforeTeardown);
+    result = RunGame(seed, {o.ending, o.stage, o.skipOpening}, beforeTeardown);
   } catch (const FatalErrorExit&) {
     result = {1, ExitReason::Fatal};
   }
@@ -62,7 +62,11 @@ int runHeadless(const GameOptions& o, uint32_t seed) {
   HeadlessBackend backend(h);
   platform = backend.platform();
   ShellExit result = runGuarded(seed, o, &takeFinalState);
-  if (const auto shots = backend.finish(); !shots) std::fprintf(stderr, "kestrel: %s\n", shots.error().reason.c_str());
+  // A shot the run was asked for and could not write is a failed run.
+  if (const auto shots = backend.finish(); !shots) {
+    for (const std::string& error : backend.shotErrors()) std::fprintf(stderr, "kestrel: %s\n", error.c_str());
+    if (result.code == 0) result.code = 1;
+  }
   result.reason = refineClose(result.reason, backend.endReason());
   if (result.reason == ExitReason::Close) result.reason = ExitReason::Exit;
   const DumpExtras extras{std::string(exitReasonName(result.reason)), result.code, backend.frame()};

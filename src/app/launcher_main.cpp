@@ -54,8 +54,10 @@ int runHeadless(const LauncherOptions& o) {
   LauncherExit exit = loop.run();
   // A close of the headless window says why the backend closed it.
   exit.reason = refineClose(exit.reason, backend.endReason());
+  // A shot the run was asked for and could not write is a failed run.
   if (const auto shots = backend.finish(); !shots) {
-    std::fprintf(stderr, "kestrel-launcher: %s\n", shots.error().reason.c_str());
+    for (const std::string& error : backend.shotErrors()) std::fprintf(stderr, "kestrel-launcher: %s\n", error.c_str());
+    if (exit.code == 0) exit.code = 1;
   }
   if (!o.dump.empty()) {
     const LauncherDump dump{hotItems, sounds.played(), starter.started(), backend.frame(), exit.code,

@@ -39,8 +39,9 @@ CLI::Validator realNumber(double lo, double hi);
 // A value that is not empty: the folder or file an option names.
 CLI::Validator nonEmpty();
 
-// The words a switch takes after '=' ("--fullscreen=no"), as CLI11 reads
-// them for every flag: yes, true, on, 1 and no, false, off, 0 (in any case).
+// The words the help switch takes after '=' ("--help=no"): yes, true, on, 1
+// and no, false, off, 0, in any case. CLI11 reads the other switches'
+// words ("--fullscreen=no") the same way, and takes a few more.
 std::optional<bool> switchValue(std::string_view word);
 
 // The text as it may be shown on a terminal: control characters (escape

@@ -5,6 +5,7 @@
 #include "media/resource_module.h"
 #include "platform/command_line.h"
 #include "tool_command.h"
+#include "tool_files.h"
 
 namespace kestrel::tool {
 
@@ -15,6 +16,7 @@ std::string file;
 void declare(CLI::App& command) { command.add_option("FILE", file, "the module")->type_name("")->required(); }
 
 int dllList() {
+  if (const auto end = refuseInput(file)) return *end;
   const auto module = ResourceModule::load(file);
   if (!module) {
     std::fprintf(stderr, "kestrel-tool: %s: %s\n", file.c_str(), module.error().reason.c_str());

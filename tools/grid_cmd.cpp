@@ -8,6 +8,7 @@
 #include "platform/command_line.h"
 #include "platform/game_files.h"
 #include "tool_command.h"
+#include "tool_files.h"
 
 namespace kestrel::tool {
 
@@ -20,9 +21,10 @@ void declare(CLI::App& command) {
 }
 
 int gridDump() {
+  if (const auto end = refuseInput(file)) return *end;
   const auto bytes = readWholeFile(file);
   if (!bytes) {
-    std::fprintf(stderr, "kestrel-tool: %s: cannot be read\n", file.c_str());
+    std::fprintf(stderr, "kestrel-tool: %s: %s\n", file.c_str(), bytes.error().reason.c_str());
     return 1;
   }
   const auto grid = parseGridFile<uint8_t>(*bytes);

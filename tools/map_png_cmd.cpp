@@ -2,17 +2,20 @@
 // each cell, to check a map's grid against what it shows.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "map/grid_file.h"
+#include "map/stage_map_table.h"
 #include "media/pxr.h"
 #include "platform/command_line.h"
 #include "platform/game_files.h"
 #include "platform/pixel_format.h"
 #include "platform/png_image.h"
 #include "tool_command.h"
+#include "tool_files.h"
 
 namespace kestrel::tool {
 
@@ -63,7 +66,8 @@ std::filesystem::path defaultData() {
 
 struct {
   std::filesystem::path data = defaultData();
-  int map = 0;
+  int map = 0;    // the map's own number, or 0 for --stage
+  int stage = 0;  // the stage whose map is drawn, or 0
   std::string out;
 } args;
 
@@ -71,24 +75,63 @@ void declare(CLI::App& command) {
   command.add_option("--data", args.data, "the game folder (default: the data set beside the tool)")
       ->type_name("DIR")
       ->check(cli::nonEmpty());
-  command.add_option("MM", args.map, "the stage map's number")
+  // A word that is no map number is the picture to write: "--stage 47 out.png".
+  command.validate_positionals();
+  command.add_option("MM", args.map, "the map's number, 1 to 88 (or --stage N)")
       ->type_name("")
-      ->required()
-      ->transform(cli::wholeNumber(0));
+      ->transform(cli::wholeNumber(1, 88));
+  command.add_option("--stage", args.stage, "draw the map stage N plays on, 1 to 88 (stage 47 plays on map 09)")
+      ->type_name("N")
+      ->transform(cli::wholeNumber(1, 88))
+      ->check(CLI::Validator(
+          [](std::string& text) -> std::string {
+            return StageMapTable[static_cast<std::size_t>(std::stoi(text))].isStage()
+                       ? ""
+                       : "stage " + text + " is no stage";
+          },
+          ""));
   command.add_option("OUT.png", args.out, "the picture to write")->type_name("")->required();
 }
 
+// A file of the map in the data folder, found as the game finds it (its
+// folders and name in any case), or why it cannot be read.
+Result<std::filesystem::path> mapFile(const GameFiles& files, const std::string& gameName) {
+  const auto found = files.resolve(gameName);
+  std::string shown = gameName.substr(2);
+  std::replace(shown.begin(), shown.end(), '\\', '/');
+  if (!found) return kestrel::fail((files.root() / shown).string() + ": no such file");
+  if (const auto readable = checkInputFile(*found); !readable)
+    return kestrel::fail(found->string() + ": " + readable.error().reason);
+  return *found;
+}
+
 int mapPng() {
-  const std::filesystem::path& data = args.data;
-  const int m = args.map;
+  if ((args.map == 0) == (args.stage == 0)) {
+    std::fprintf(stderr, "kestrel-tool: map-png: give a map number or --stage N, one of them\n");
+    return cli::kBadUsage;
+  }
+  if (const auto folder = checkInputFolder(args.data); !folder)
+    return fail(args.data.string() + ": " + folder.error().reason);
+  const int m = args.stage != 0 ? mapNumberOf(args.stage) : args.map;
   char base[32];
-  std::snprintf(base, sizeof base, "backgrd/bstage%02d", m);
-  const auto picture = loadPxrPicture(data / (std::string(base) + ".pxr"));
+  std::snprintf(base, sizeof base, ".\\backgrd\\bstage%02d", m);
+  const GameFiles files(args.data);
+  const auto picturePath = mapFile(files, std::string(base) + ".pxr");
+  if (!picturePath && args.map != 0 && StageMapTable[static_cast<std::size_t>(m)].isStage() && mapNumberOf(m) != m) {
+    // A stage number given as a map number: that stage borrows another's map.
+    char hint[96];
+    std::snprintf(hint, sizeof hint, " (stage %d plays on map %02d: --stage %d draws it)", m, mapNumberOf(m), m);
+    return fail(picturePath.error().reason + hint);
+  }
+  if (!picturePath) return fail(picturePath.error().reason);
+  const auto gridPath = mapFile(files, std::string(base) + ".map");
+  if (!gridPath) return fail(gridPath.error().reason);
+  const auto picture = loadPxrPicture(*picturePath);
   if (!picture) return fail(picture.error().reason);
-  const auto bytes = readWholeFile(data / (std::string(base) + ".map"));
-  if (!bytes) return fail((data / (std::string(base) + ".map")).string() + ": cannot be read");
+  const auto bytes = readWholeFile(*gridPath);
+  if (!bytes) return fail(gridPath->string() + ": " + bytes.error().reason);
   const auto grid = parseGridFile<int8_t>(*bytes);
-  if (!grid) return fail(std::string(base) + ".map: " + grid.error().reason);
+  if (!grid) return fail(gridPath->string() + ": " + grid.error().reason);
   RgbImage img{picture->width, picture->height, {}};
   img.rgb.reserve(picture->pixels.size() * 3);
   for (const uint16_t p : picture->pixels) {
@@ -109,7 +152,8 @@ int mapPng() {
   return 0;
 }
 
-const Registration reg{{"map-png", "draws map MM of a data folder with its terrain codes over it", &declare, &mapPng}};
+const Registration reg{
+    {"map-png", "draws map MM (or stage N's map) of a data folder with its terrain codes over it", &declare, &mapPng}};
 }  // namespace
 
 }  // namespace kestrel::tool

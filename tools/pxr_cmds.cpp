@@ -6,6 +6,7 @@
 #include "platform/command_line.h"
 #include "platform/png_image.h"
 #include "tool_command.h"
+#include "tool_files.h"
 
 namespace kestrel::tool {
 
@@ -38,6 +39,7 @@ void declareInfo(CLI::App& command) {
 }
 
 int pxrToPng() {
+  if (const auto end = refuseInput(toPng.in)) return *end;
   auto picture = loadPxrPicture(toPng.in);
   if (!picture) return fail(picture.error().reason);
   RgbImage image{picture->width, picture->height, {}};
@@ -50,6 +52,7 @@ int pxrToPng() {
 }
 
 int pngToPxr() {
+  if (const auto end = refuseInput(toPxr.in)) return *end;
   auto image = readPng(toPxr.in);
   if (!image) return fail(image.error().reason);
   if (image->width > 0xFFFF || image->height > 0xFFFF) return fail(toPxr.in + ": too large for a PXR picture");
@@ -65,8 +68,9 @@ int pngToPxr() {
 }
 
 int pxrInfo() {
+  if (const auto end = refuseInput(info.in)) return *end;
   auto size = readPxrSize(info.in);
-  if (!size) return fail(info.in + ": not a PXR picture, or truncated");
+  if (!size) return fail(info.in + ": not a PXR picture: " + size.error().reason);
   std::printf("width %d\nheight %d\nrow bytes %d\n", size->width, size->height, pxrRowBytes(size->width));
   return 0;
 }

@@ -15,6 +15,7 @@
 #include "media/sprite.h"
 #include "platform/fatal_error.h"
 #include "tool_command.h"
+#include "tool_files.h"
 
 namespace kestrel::tool {
 
@@ -100,6 +101,7 @@ int drawText() {
   const auto johab = utf8ToJohab(args.text);
   if (!johab) return fail("the text holds a character Johab cannot write");
 
+  if (const auto folder = checkInputFolder(data); !folder) return fail(data.string() + ": " + folder.error().reason);
   gameFiles.setRoot(data);
   try {
     LoadFonts();

@@ -6,6 +6,7 @@
 #include "app/game_options.h"
 #include "app/settings.h"
 #include "app/state_dump.h"
+#include "platform/command_line.h"
 #include "platform/game_files.h"
 #include "platform/fatal_error.h"
 #include "platform/headless/headless_backend.h"
@@ -31,7 +32,7 @@ std::string mediaRootOf(const std::filesystem::path& media) {
 ShellExit runGuarded(uint32_t seed, const GameOptions& o, const std::function<void()>& beforeTeardown = {}) {
   ShellExit result;
   try {
-    result = RunGame(seed, {o.ending, o.stage}, beforeTeardown);
+    result = RunGame(seed, {o.ending, o.stage, o.skipOpening}, beforeTeardown);
   } catch (const FatalErrorExit&) {
     result = {1, ExitReason::Fatal};
   }
@@ -54,7 +55,7 @@ int runHeadless(const GameOptions& o, uint32_t seed) {
   if (!o.input.empty()) {
     auto script = readInputScript(o.input);
     if (!script) {
-      std::fprintf(stderr, "kestrel: %s\n", script.error().reason.c_str());
+      std::fprintf(stderr, "kestrel: %s\n", cli::printable(script.error().reason).c_str());
       return 2;
     }
     h.script = std::move(*script);
@@ -62,13 +63,19 @@ int runHeadless(const GameOptions& o, uint32_t seed) {
   HeadlessBackend backend(h);
   platform = backend.platform();
   ShellExit result = runGuarded(seed, o, &takeFinalState);
-  if (const auto shots = backend.finish(); !shots) std::fprintf(stderr, "kestrel: %s\n", shots.error().reason.c_str());
+  // A shot the run was asked for and could not write is a failed run.
+  if (const auto shots = backend.finish(); !shots) {
+    for (const std::string& error : backend.shotErrors()) {
+      std::fprintf(stderr, "kestrel: %s\n", cli::printable(error).c_str());
+    }
+    if (result.code == 0) result.code = 1;
+  }
   result.reason = refineClose(result.reason, backend.endReason());
   if (result.reason == ExitReason::Close) result.reason = ExitReason::Exit;
   const DumpExtras extras{std::string(exitReasonName(result.reason)), result.code, backend.frame()};
   if (o.dump.empty()) return result.code;
   if (const auto written = writeStateDump(o.dump, finalState, extras); !written) {
-    std::fprintf(stderr, "kestrel: %s\n", written.error().reason.c_str());
+    std::fprintf(stderr, "kestrel: %s\n", cli::printable(written.error().reason).c_str());
     return 2;
   }
   return result.code;

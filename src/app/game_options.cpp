@@ -1,7 +1,11 @@
 #include "app/game_options.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/settings.h"
@@ -15,11 +19,21 @@ namespace kestrel {
 
 namespace {
 
+// The player's options, which the settings file may hold too, and the
+// developer's, which only the command line gives: a settings file that held
+// `stage = 23` would turn every start into the map viewer.
+constexpr const char* kPlayerGroup = "Settings (the command line, or 'key = value' lines of kestrel.cfg)";
+constexpr const char* kDeveloperGroup = "Developer options (the command line only)";
+
+// The settings that name a folder: "~" and "$HOME" stand for the home there.
+constexpr std::array<std::string_view, 3> kPathSettings = {"data", "media", "saves"};
+
 // The one table of `kestrel`'s options. A switch also takes a yes or no
 // (--fullscreen=no, "fullscreen = no" in the settings file).
 void declareGameOptions(CLI::App& app, GameOptions& o) {
   using cli::nonEmpty;
   using cli::wholeNumber;
+  app.option_defaults()->group(kPlayerGroup);
   app.add_option("--data", o.data, "the game folder (default: the free data set of the build)")
       ->type_name("DIR")
       ->check(nonEmpty());
@@ -30,45 +44,82 @@ void declareGameOptions(CLI::App& app, GameOptions& o) {
       ->type_name("DIR")
       ->check(nonEmpty());
   app.add_flag("--fullscreen", o.fullscreen, "start fullscreen (Alt+Enter toggles at any time)");
-  app.add_option("--scale", o.scale, "window size in multiples of 640 x 480 (default 2)")
+  app.add_option("--scale", o.scale, "window size in multiples of 640 x 480, 1 to 8 (default 2)")
       ->type_name("N")
       ->transform(wholeNumber(1, 8));
   app.add_flag("--integer-scale", o.integerScale, "scale by whole multiples only");
   app.add_flag_callback(
       "--no-vsync", [&o] { o.vsync = false; }, "do not wait for the display's refresh (frames are capped at its rate)");
   app.add_option("--vsync", o.vsync, "wait for the display's refresh or not (default yes)")->type_name("yes|no");
-  app.add_option("--mouse-speed", o.mouseSpeed, "mouse speed factor (default 1)")
+  app.add_option("--mouse-speed", o.mouseSpeed, "mouse speed factor, 0.1 to 10 (default 1)")
       ->type_name("X")
-      ->transform(cli::positiveNumber());
+      ->transform(cli::realNumber(0.1, 10));
   app.add_option("--layout", o.layout, "pixel layout of the display: 565, 555 or 565r (default 565)")
       ->type_name("L")
       ->transform(cli::layoutName());
+  app.add_flag("--skip-opening", o.skipOpening,
+               "start at the title, as after the opening movie (an input script's frames then count from the title)");
+
+  app.option_defaults()->group(kDeveloperGroup);
   app.add_option_function<uint32_t>(
-         "--seed", [&o](uint32_t seed) { o.seed = seed; }, "seed of the random generator (default: the time)")
+         "--seed", [&o](uint32_t seed) { o.seed = seed; },
+         "seed of the random generator, 0 to 4294967295 (default: the time)")
       ->type_name("N")
       ->transform(wholeNumber(0u));
   app.add_option("--record", o.record, "write the run's input as an input script")
       ->type_name("FILE")
       ->check(nonEmpty());
-  app.add_option("--stage", o.stage, "look at stage N's map; the cursor scrolls it at the screen edges")
+  app.add_option("--stage", o.stage, "look at stage N's map, 1 to 88; the cursor scrolls it at the screen edges")
       ->type_name("N")
       ->transform(wholeNumber(1, 88));
   app.add_option("--ending", o.ending, "play the ending of the first or the second story at once")
       ->type_name("1|2")
       ->transform(wholeNumber(1, 2));
-  app.add_option("--frames", o.frames, "run N frames, then end")->type_name("N")->transform(wholeNumber(0));
+  app.add_option("--frames", o.frames, "run N frames, then end; 0 to " + std::to_string(cli::kMostFrames))
+      ->type_name("N")
+      ->transform(wholeNumber(0, cli::kMostFrames));
   cli::addHeadlessOptions(app, o, "the game's state");
+  // The help comes again, last, so that the player's settings lead the text.
+  app.set_help_flag("--help", "show this text");
   app.footer(
-      "Settings: $XDG_CONFIG_HOME/kestrel/kestrel.cfg, 'key = value' lines with the option names.\n"
+      "Settings: $XDG_CONFIG_HOME/kestrel/kestrel.cfg (else ~/.config/kestrel/kestrel.cfg), 'key = value' lines\n"
+      "with the settings' names ('scale = 3', 'fullscreen = yes', 'data = ~/kestrel-disc'); the command line\n"
+      "comes after the file.\n"
       "F12 writes a screenshot.");
 }
 
-// The settings as the arguments they stand for: "key = value" is
-// --key=value, and "key =" a bare --key.
-std::vector<std::string> settingArguments(const SettingMap& settings) {
-  std::vector<std::string> arguments;
-  for (const auto& [key, value] : settings) arguments.push_back(value.empty() ? "--" + key : "--" + key + "=" + value);
-  return arguments;
+// One settings line as the argument it stands for ("key = value" is
+// --key=value, "key =" a bare --key), or why the file may not hold it.
+Result<std::string> settingArgument(const CLI::App& app, const cli::SettingLine& setting) {
+  const std::string option = "--" + setting.key;
+  const CLI::Option* known = app.get_option_no_throw(option);
+  if (known == nullptr || known->get_positional()) {
+    return fail(setting.key + " is no setting (kestrel has no option " + option + ")");
+  }
+  if (known->get_group() != kPlayerGroup) {
+    return fail(setting.key + " is a developer option: give " + option + " on the command line, not in the file");
+  }
+  std::string value = setting.value;
+  if (std::find(kPathSettings.begin(), kPathSettings.end(), setting.key) != kPathSettings.end()) {
+    KESTREL_ASSIGN_OR_RETURN(value, cli::expandHome(value, std::getenv("HOME")));
+  }
+  return value.empty() ? option : option + "=" + value;
+}
+
+// The file's lines in their order, each read as its argument, so a later line
+// sets what an earlier one did and every refusal names its line.
+std::optional<int> applySettings(CLI::App& app, const std::vector<cli::SettingLine>& settings,
+                                 const std::string& file) {
+  for (const cli::SettingLine& setting : settings) {
+    const std::string where = file + ":" + std::to_string(setting.line);
+    const auto argument = settingArgument(app, setting);
+    if (!argument) {
+      std::fprintf(stderr, "kestrel: %s\n", cli::printable(where + ": " + argument.error().reason).c_str());
+      return cli::kBadUsage;
+    }
+    if (auto end = cli::parseArguments(app, {*argument}, where)) return end;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -82,11 +133,11 @@ std::optional<int> readGameOptions(int argc, char** argv, const std::filesystem:
 
   const auto settings = readSettingsFile(settingsFile);
   if (!settings) {
-    std::fprintf(stderr, "kestrel: %s\n", settings.error().reason.c_str());
+    std::fprintf(stderr, "kestrel: %s\n", cli::printable(settings.error().reason).c_str());
     return cli::kBadUsage;
   }
   // The file's values first; the command line then sets what it names again.
-  if (auto end = cli::parseArguments(app, settingArguments(*settings), settingsFile.string())) return end;
+  if (auto end = applySettings(app, *settings, settingsFile.string())) return end;
   if (auto end = cli::parseCommandLine(app, argc, argv)) return end;
   if (o.media.empty()) o.media = o.data;
   return std::nullopt;

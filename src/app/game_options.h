@@ -21,6 +21,7 @@ struct GameOptions {
   bool vsync = true;
   double mouseSpeed = 1.0;
   Layout layout = Layout::Rgb565;
+  bool skipOpening = false;  // start at the title, as after the opening movie
   std::optional<uint32_t> seed;
   int stage = 0;   // --stage N: look at stage N's map
   int ending = 0;  // --ending 1|2: play that ending at once
@@ -33,8 +34,9 @@ struct GameOptions {
   std::filesystem::path dump;
 };
 
-// Fills `options` from `settingsFile` (its keys are the options' names) and
-// then argv, the command line over the file. Returns the code the program
+// Fills `options` from `settingsFile` (its keys are the player's options'
+// names; the developer's options are refused there) and then argv, the
+// command line over the file. Returns the code the program
 // exits with when it ends here: 0 after --help, 2 after a bad option, value
 // or settings line.
 std::optional<int> readGameOptions(int argc, char** argv, const std::filesystem::path& settingsFile,

@@ -1,23 +1,22 @@
 #pragma once
 
 #include <filesystem>
-#include <map>
-#include <string>
+#include <vector>
 
+#include "platform/command_line_settings.h"
 #include "platform/result.h"
 
 namespace kestrel {
 
 // Our own settings (not the game's): commented "key = value" lines in
-// $XDG_CONFIG_HOME/kestrel/kestrel.cfg; every key can also be given on the
-// command line as --key VALUE (or --key for a switch).
-using SettingMap = std::map<std::string, std::string>;
-
+// $XDG_CONFIG_HOME/kestrel/kestrel.cfg, each a player's option of the
+// command line (--key VALUE, or --key for a switch).
 std::filesystem::path defaultSettingsFile();
 std::filesystem::path defaultSavesFolder();
-// Reads a settings file; a missing file is no settings. A line that is
-// neither blank, a comment nor "key = value" fails the reading
-// ("FILE:LINE: expected key = value").
-Result<SettingMap> readSettingsFile(const std::filesystem::path& file);
+
+// Reads and splits a settings file (platform/command_line_settings.h); a
+// missing file is no settings. Every refusal names the file, and the line
+// when it is one line's fault ("FILE:LINE: expected key = value").
+Result<std::vector<cli::SettingLine>> readSettingsFile(const std::filesystem::path& file);
 
 }  // namespace kestrel

@@ -22,7 +22,7 @@ void declareLauncherOptions(CLI::App& app, LauncherOptions& o) {
       ->check(CLI::Validator(
           [](std::string& command) -> std::string { return splitWords(command).empty() ? "names no program" : ""; },
           ""));
-  app.add_option("--scale", o.scale, "window size in multiples of 400 x 300 (default 2)")
+  app.add_option("--scale", o.scale, "window size in multiples of 400 x 300, 1 to 8 (default 2)")
       ->type_name("N")
       ->transform(wholeNumber(1, 8));
   app.add_flag("--integer-scale", o.integerScale, "scale by whole multiples only");
@@ -30,7 +30,9 @@ void declareLauncherOptions(CLI::App& app, LauncherOptions& o) {
   app.add_option("--layout", o.layout, "pixel layout of the window: 565, 555 or 565r (default 565)")
       ->type_name("L")
       ->transform(cli::layoutName());
-  app.add_option("--frames", o.frames, "headless: run N frames, then end")->type_name("N")->transform(wholeNumber(0));
+  app.add_option("--frames", o.frames, "headless: run N frames, then end; 0 to " + std::to_string(cli::kMostFrames))
+      ->type_name("N")
+      ->transform(wholeNumber(0, cli::kMostFrames));
   cli::addHeadlessOptions(app, o, "the launcher's state");
 }
 

@@ -1,7 +1,9 @@
 #include "platform/command_line.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <type_traits>
 
@@ -34,6 +36,13 @@ std::string plainText(T value) {
   return std::string(buffer, r.ptr);
 }
 
+// The shortest digits that read back as `value`: 0.1, not 0.10000000000000001.
+std::string shortText(double value) {
+  char buffer[64];
+  const auto r = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, r.ptr);
+}
+
 // A validator with no description: each option's help says what it takes.
 CLI::Validator validator(std::function<std::string(std::string&)> check) {
   return CLI::Validator(std::move(check), "");
@@ -52,9 +61,34 @@ std::optional<int> ended(const CLI::App& app, const CLI::ParseError& e, std::str
   }
   std::string context(where);
   if (!context.empty()) context += ": ";
-  std::fprintf(stderr, "%s: %s%s\nRun with --help for more information.\n", app.get_name().c_str(), context.c_str(),
-               message.c_str());
+  std::fprintf(stderr, "%s: %s\nRun with --help for more information.\n", app.get_name().c_str(),
+               printable(context + message).c_str());
   return kBadUsage;
+}
+
+// "--help=WORD" as the switch it is: "--help" for yes, nothing for no. Words
+// after "--" are arguments, not options. Returns the word it cannot read.
+std::optional<std::string> readHelpSwitches(const CLI::App& app, std::vector<std::string>& arguments) {
+  const CLI::Option* help = app.get_help_ptr();
+  if (help == nullptr) return std::nullopt;
+  std::vector<std::string> kept;
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& word = arguments[i];
+    if (word == "--") {
+      kept.insert(kept.end(), arguments.begin() + static_cast<std::ptrdiff_t>(i), arguments.end());
+      break;
+    }
+    const size_t eq = word.find('=');
+    if (!word.starts_with("--") || eq == std::string::npos || !help->check_lname(word.substr(2, eq - 2))) {
+      kept.push_back(word);
+      continue;
+    }
+    const auto on = switchValue(std::string_view(word).substr(eq + 1));
+    if (!on) return word;
+    if (*on) kept.push_back(word.substr(0, eq));
+  }
+  arguments = std::move(kept);
+  return std::nullopt;
 }
 
 }  // namespace
@@ -79,13 +113,68 @@ CLI::Validator wholeNumber(T lo, T hi) {
 template CLI::Validator wholeNumber<int>(int, int);
 template CLI::Validator wholeNumber<unsigned>(unsigned, unsigned);
 
-CLI::Validator positiveNumber() {
-  return validator([](std::string& text) -> std::string {
+CLI::Validator realNumber(double lo, double hi) {
+  const std::string range = "a number from " + shortText(lo) + " to " + shortText(hi);
+  return validator([lo, hi, range](std::string& text) -> std::string {
     const auto x = readNumber<double>(text);
-    if (!x || !(*x > 0)) return "'" + text + "' is not a number above 0";
+    // A NaN fails both comparisons; an infinity is above any upper bound.
+    if (!x || !(*x >= lo && *x <= hi)) return "'" + text + "' is not " + range;
     text = plainText(*x);
     return {};
   });
+}
+
+std::optional<bool> switchValue(std::string_view word) {
+  std::string lower(word);
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  for (const char* on : {"yes", "true", "on", "1"}) {
+    if (lower == on) return true;
+  }
+  for (const char* off : {"no", "false", "off", "0"}) {
+    if (lower == off) return false;
+  }
+  return std::nullopt;
+}
+
+std::string printable(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  auto escape = [&out](unsigned char byte) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    out += "\\x";
+    out += kHex[byte >> 4];
+    out += kHex[byte & 15];
+  };
+  size_t i = 0;
+  while (i < text.size()) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte < 0x80) {
+      if ((byte < 0x20 && byte != '\n' && byte != '\t') || byte == 0x7F) escape(byte);
+      else out += static_cast<char>(byte);
+      ++i;
+      continue;
+    }
+    // A UTF-8 sequence: its length from the lead byte, then continuation
+    // bytes; overlong forms, surrogates and the C1 controls are shown as bytes.
+    const size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC2 ? 2 : 0;
+    uint32_t code = length == 4 ? byte & 0x07u : length == 3 ? byte & 0x0Fu : byte & 0x1Fu;
+    bool valid = length != 0 && byte <= 0xF4 && i + length <= text.size();
+    for (size_t k = 1; valid && k < length; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      valid = (next & 0xC0) == 0x80;
+      code = (code << 6) | (next & 0x3Fu);
+    }
+    valid = valid && !(length == 3 && (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF))) &&
+            !(length == 4 && (code < 0x10000 || code > 0x10FFFF)) && !(code >= 0x80 && code <= 0x9F);
+    if (!valid) {
+      escape(byte);
+      ++i;
+      continue;
+    }
+    out.append(text.substr(i, length));
+    i += length;
+  }
+  return out;
 }
 
 CLI::Validator nonEmpty() {
@@ -102,15 +191,15 @@ CLI::Validator layoutName() {
 }
 
 std::optional<int> parseCommandLine(CLI::App& app, int argc, const char* const* argv) {
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::ParseError& e) {
-    return ended(app, e, "");
-  }
-  return std::nullopt;
+  std::vector<std::string> arguments;
+  for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
+  return parseArguments(app, std::move(arguments), "");
 }
 
 std::optional<int> parseArguments(CLI::App& app, std::vector<std::string> arguments, std::string_view where) {
+  if (const auto bad = readHelpSwitches(app, arguments)) {
+    return ended(app, CLI::ConversionError(*bad + ": the help switch takes yes or no"), where);
+  }
   // CLI11 takes a list of arguments last first.
   std::reverse(arguments.begin(), arguments.end());
   try {

@@ -32,11 +32,22 @@ void setUp(CLI::App& app, const std::string& helpFlag = "--help");
 template <std::integral T>
 CLI::Validator wholeNumber(T lo, T hi = std::numeric_limits<T>::max());
 
-// A real number above 0 ("1", "0.5", "2e-1"), read as std::from_chars reads it.
-CLI::Validator positiveNumber();
+// A real number from `lo` to `hi` ("1", "0.5", "2e-1"), read as std::from_chars
+// reads it; infinities and "nan" are no numbers.
+CLI::Validator realNumber(double lo, double hi);
 
 // A value that is not empty: the folder or file an option names.
 CLI::Validator nonEmpty();
+
+// The words the help switch takes after '=' ("--help=no"): yes, true, on, 1
+// and no, false, off, 0, in any case. CLI11 reads the other switches'
+// words ("--fullscreen=no") the same way, and takes a few more.
+std::optional<bool> switchValue(std::string_view word);
+
+// The text as it may be shown on a terminal: control characters (escape
+// codes among them), C1 controls and bytes that are not UTF-8 become \xNN;
+// new lines, tabs and printable UTF-8 stay.
+std::string printable(std::string_view text);
 
 // A pixel layout by its name (565, 555 or 565r), for an option bound to a
 // Layout.
@@ -48,13 +59,13 @@ CLI::Validator layoutName();
 template <typename Options>
 void addHeadlessOptions(CLI::App& app, Options& o, const std::string& dumped) {
   app.add_flag("--headless", o.headless, "run without a window (tests and scripted runs)");
-  app.add_option("--tick", o.tickMs, "headless: milliseconds per frame on the virtual clock (default 16)")
+  app.add_option("--tick", o.tickMs, "headless: milliseconds per frame on the virtual clock, 1 to 60000 (default 16)")
       ->type_name("MS")
-      ->transform(wholeNumber(1u));
+      ->transform(wholeNumber(1u, 60000u));
   app.add_option("--input", o.input, "headless: input script, one 'FRAME EVENT ARGS' a line")
       ->type_name("FILE")
       ->check(nonEmpty());
-  app.add_option("--shot", o.shotDir, "headless: folder for the script's 'shot' pictures (default .)")
+  app.add_option("--shot", o.shotDir, "headless: folder for the script's 'shot' pictures, made if missing (default .)")
       ->type_name("DIR")
       ->check(nonEmpty());
   app.add_option("--dump", o.dump, "headless: write " + dumped + " as JSON at the end")
@@ -62,10 +73,14 @@ void addHeadlessOptions(CLI::App& app, Options& o, const std::string& dumped) {
       ->check(nonEmpty());
 }
 
+// The frame budget of a headless run, shared by the programs that have one.
+inline constexpr int kMostFrames = 100'000'000;
+
 // Reads `argv` into the options bound on `app` (and its subcommands). Returns
 // the code the program exits with when the run ends here: 0 after printing the
 // generated help to standard output, kBadUsage after naming what was wrong on
-// standard error.
+// standard error. "--help=no" asks for no help, as any switch given "no"
+// is off; "--help=yes" is "--help".
 std::optional<int> parseCommandLine(CLI::App& app, int argc, const char* const* argv);
 
 // The same for arguments that come from elsewhere, in their written order;

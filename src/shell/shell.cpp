@@ -211,6 +211,10 @@ ShellExit RunGame(uint32_t seed, DeveloperStart start, const std::function<void(
   if (!StartDisplay(640, 480, 16)) return {1, ExitReason::Startup};
   seedRandom(seed);
   LoadFonts();
+  if (start.skipOpening && game.state == kStateOpening) {
+    game.state = kStateTitle;
+    StartMusic(2);
+  }
   if (start.endingVariant != 0) {
     game.stage = start.endingVariant == 1 ? 58 : 90;
     game.state = kStatePrepareStage;

@@ -18,10 +18,12 @@ struct ShellExit {
 // the message pump with the frame loop, and the window's destruction.
 // Returns the exit code. A fatal error propagates as FatalErrorExit.
 // The developer entries: straight into an ending (1 or 2) or to a stage's
-// map (1..88); 0 for the game as usual.
+// map (1..88); 0 for the game as usual. `skipOpening` starts at the title as
+// the opening movie's end does, its music playing.
 struct DeveloperStart {
   int endingVariant = 0;
   int viewStage = 0;
+  bool skipOpening = false;
 };
 
 // `beforeTeardown` is called once the game has ended, before the window's

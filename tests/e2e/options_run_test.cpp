@@ -3,6 +3,8 @@
 // file under the command line.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <optional>
@@ -10,33 +12,15 @@
 #include "platform/png_image.h"
 #include "support/headless_rig.h"
 #include "support/run_program.h"
+#include "support/scoped_env.h"
 
 namespace kestrel {
 namespace {
 
 using testing::builtProgram;
 using testing::runProgram;
+using testing::ScopedEnv;
 using testing::TempFolder;
-
-// Sets an environment variable, or unsets it for nullptr, for one scope.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value) setenv(name, value, 1);
-    else unsetenv(name);
-  }
-  ~ScopedEnv() {
-    if (old_) setenv(name_, old_->c_str(), 1);
-    else unsetenv(name_);
-  }
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 struct BadRun {
   std::vector<std::string> args;  // arguments with one mistake
@@ -124,10 +108,10 @@ enum class Where { ConfigHome, HomeConfig, Nowhere };  // $XDG_CONFIG_HOME/kestr
 struct SettingsRow {
   const char* name;
   Where where;
-  const char* file;               // the settings file; "= A" names folder A
-  std::vector<std::string> args;  // after --data DATA --input SCRIPT; "B" names folder B
+  std::string file;               // the settings file: "DATA" is the forged data set, "MISSING" a folder that is not
+  std::vector<std::string> args;  // after --headless --input SCRIPT --shot SHOTS; "DATA" and "MISSING" as above
   int exitCode;
-  char shotIn;                    // 'A', 'B' or 0: where the script's shot at frame 3 lands
+  bool shot;                      // the script's shot at frame 3 was taken
   const char* error;              // what standard error names
 };
 
@@ -148,52 +132,82 @@ class SettingsRun : public ::testing::Test {
 
 TempFolder* SettingsRun::data_ = nullptr;
 
+// The names a row writes for the forged data set and for a folder that is
+// not there.
+std::string withFolders(std::string text, const std::filesystem::path& data, const std::filesystem::path& missing) {
+  for (const auto& [word, path] : {std::pair<std::string, std::filesystem::path>{"DATA", data}, {"MISSING", missing}}) {
+    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at)) {
+      text.replace(at, word.size(), path.string());
+      at += path.string().size();
+    }
+  }
+  return text;
+}
+
 TEST_F(SettingsRun, FileLinesReachTheOptionsAndTheCommandLineWins) {
-  // Every row bounds its run on the command line too (--frames, or the
-  // script's quit in a headless run), so a file that is not read fails the
-  // row instead of leaving a window open.
+  // The file's data folder is seen in the run: the forged set plays to the
+  // shot; a folder that is not there ends the start-up with exit code 1,
+  // while the build's own set, the default, would play.
   const SettingsRow rows[] = {
-      {"a switch and a folder", Where::ConfigHome, "# my settings\nheadless = yes\n\nshot = A  # here\n",
-       {"--frames", "5"}, 0, 'A', nullptr},
-      {"a number: the run ends before the shot", Where::ConfigHome, "frames = 2\nshot = A\n", {"--headless"}, 0, 0,
+      {"a folder", Where::ConfigHome, "# my settings\n\ndata = DATA  # here\n", {}, 0, true, nullptr},
+      {"the file's folder without one on the command line", Where::ConfigHome, "data = MISSING\n", {}, 1, false,
        nullptr},
-      {"the command line's number and folder", Where::ConfigHome, "frames = 2\nshot = A\n",
-       {"--headless", "--frames", "5", "--shot", "B"}, 0, 'B', nullptr},
-      {"the command line's folder after =", Where::ConfigHome, "frames = 5\nshot = A\n", {"--headless", "--shot=B"}, 0,
-       'B', nullptr},
-      {"the file under HOME without XDG_CONFIG_HOME", Where::HomeConfig, "frames = 5\nshot = A\n", {"--headless"}, 0,
-       'A', nullptr},
-      {"no file, no settings", Where::Nowhere, "", {"--headless", "--frames", "5", "--shot", "B"}, 0, 'B', nullptr},
-      {"a line without =", Where::ConfigHome, "shot = A\nfullscreen\n", {"--headless", "--frames", "5"}, 2, 0,
+      {"the command line's folder", Where::ConfigHome, "data = MISSING\n", {"--data", "DATA"}, 0, true, nullptr},
+      {"the command line's folder after =", Where::ConfigHome, "data = MISSING\n", {"--data=DATA"}, 0, true, nullptr},
+      {"a later line over an earlier one", Where::ConfigHome, "data = MISSING\ndata = DATA\n", {}, 0, true, nullptr},
+      {"the home in a folder", Where::ConfigHome, "data = ~/forged\n", {}, 0, true, nullptr},
+      {"the file under HOME without XDG_CONFIG_HOME", Where::HomeConfig, "data = MISSING\n", {}, 1, false, nullptr},
+      {"no file, no settings", Where::Nowhere, "", {"--data", "DATA"}, 0, true, nullptr},
+      {"a line without =", Where::ConfigHome, "data = DATA\nfullscreen\n", {}, 2, false,
        "kestrel.cfg:2: expected key = value"},
-      {"an unknown key", Where::ConfigHome, "frobnicate = 1\n", {"--headless", "--frames", "5"}, 2, 0, "--frobnicate"},
-      {"a bad value", Where::ConfigHome, "scale = 9\n", {"--headless", "--frames", "5"}, 2, 0, "--scale"},
+      {"an unknown key", Where::ConfigHome, "frobnicate = 1\n", {}, 2, false, "--frobnicate"},
+      {"a bad value", Where::ConfigHome, "data = DATA\nscale = 9\n", {}, 2, false, "kestrel.cfg:2: --scale"},
+      {"a developer's option", Where::ConfigHome, "data = DATA\nstage = 23\n", {}, 2, false,
+       "kestrel.cfg:2: stage is a developer option"},
+      {"help = no prints no help", Where::ConfigHome, "help = no\n", {}, 2, false,
+       "kestrel.cfg:1: help is a developer option"},
   };
   for (const SettingsRow& row : rows) {
     SCOPED_TRACE(row.name);
-    TempFolder home, a, b;
+    TempFolder home, shots;
+    const auto missing = home / "no such folder";
+    std::filesystem::create_directory_symlink(data_->path(), home / "forged");
     const ScopedEnv configHome("XDG_CONFIG_HOME", row.where == Where::ConfigHome ? (home / "config").c_str() : nullptr);
     const ScopedEnv homeDir("HOME", home.path().c_str());
-    std::string text = row.file;
-    if (const auto at = text.find("= A"); at != std::string::npos) text.replace(at + 2, 1, a.path().string());
     if (row.where != Where::Nowhere) {
       const auto folder = row.where == Where::ConfigHome ? home / "config" / "kestrel" : home / ".config" / "kestrel";
       std::filesystem::create_directories(folder);
-      std::ofstream(folder / "kestrel.cfg") << text;
+      std::ofstream(folder / "kestrel.cfg") << withFolders(row.file, data_->path(), missing);
     }
     std::ofstream(home / "input.txt") << "3 shot s.png\n40 quit\n";
-    std::vector<std::string> args = {"--data", data_->path().string(), "--input", (home / "input.txt").string()};
-    for (std::string arg : row.args) {
-      if (arg.ends_with("B")) arg.replace(arg.size() - 1, 1, b.path().string());
-      args.push_back(arg);
-    }
+    std::vector<std::string> args = {"--headless", "--input", (home / "input.txt").string(), "--shot",
+                                     shots.path().string()};
+    for (const std::string& arg : row.args) args.push_back(withFolders(arg, data_->path(), missing));
     const auto r = runProgram(builtProgram("kestrel"), args, home.path());
     EXPECT_EQ(r.exitCode, row.exitCode) << r.err;
-    EXPECT_EQ(std::filesystem::exists(a / "s.png"), row.shotIn == 'A');
-    EXPECT_EQ(std::filesystem::exists(b / "s.png"), row.shotIn == 'B');
+    EXPECT_EQ(std::filesystem::exists(shots / "s.png"), row.shot);
+    EXPECT_EQ(r.out, "") << "no help";
     if (row.error) {
       EXPECT_NE(r.err.find(row.error), std::string::npos) << r.err;
     }
+  }
+}
+
+// A settings file that is no file is a reason, never a wait.
+TEST_F(SettingsRun, AFifoOrAFolderAsTheFileIsAReason) {
+  for (const bool fifo : {true, false}) {
+    SCOPED_TRACE(fifo ? "a FIFO" : "a folder");
+    TempFolder config;
+    const ScopedEnv configHome("XDG_CONFIG_HOME", config.path().c_str());
+    std::filesystem::create_directories(config / "kestrel");
+    const auto file = config / "kestrel" / "kestrel.cfg";
+    if (fifo) ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    else std::filesystem::create_directory(file);
+    const auto r =
+        runProgram(builtProgram("kestrel"), {"--headless", "--data", data_->path().string(), "--frames", "5"},
+                   config.path());
+    EXPECT_EQ(r.exitCode, 2) << r.err;
+    EXPECT_NE(r.err.find(file.string() + (fifo ? ": a FIFO" : ": a folder")), std::string::npos) << r.err;
   }
 }
 

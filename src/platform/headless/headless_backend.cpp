@@ -127,9 +127,17 @@ void HeadlessBackend::takeShots(int upToFrame) {
   auto due = [&](const auto& s) { return s.first <= upToFrame; };
   for (const auto& [frame, name] : pendingShots_) {
     if (frame > upToFrame) continue;
+    const std::filesystem::path file = options_.shotDir / name;
+    // The shot's folder is made when it is missing; "cannot write" then
+    // means the folder cannot hold the file.
+    std::error_code madeFolder;
+    if (!file.parent_path().empty()) std::filesystem::create_directories(file.parent_path(), madeFolder);
     if (!front_) {
       shotErrors_.push_back(name + ": no frame was presented");
-    } else if (const auto written = writePng(options_.shotDir / name, *front_); !written) {
+    } else if (madeFolder) {
+      shotErrors_.push_back("cannot write " + file.string() + ": cannot make the folder " +
+                            file.parent_path().string() + ": " + madeFolder.message());
+    } else if (const auto written = writePng(file, *front_); !written) {
       shotErrors_.push_back(written.error().reason);
     }
   }

@@ -75,7 +75,8 @@ class HeadlessBackend final : public VideoDevice, public InputDevices, public Cl
   // never come; none when the program ended by itself.
   std::optional<ExitReason> endReason() const { return endReason_; }
   // Takes the shots still pending (at the end of the run); refused, with the
-  // first shot's reason, when a PNG cannot be written.
+  // first shot's reason, when a PNG cannot be written (a shot's folder is
+  // made when it is missing). shotErrors() has the reason of every shot.
   Result<> finish();
   const std::vector<std::string>& shotErrors() const { return shotErrors_; }
 

@@ -22,7 +22,12 @@ void write(Output& out, std::string_view file, const Canvas& canvas, int screenX
 
 void run(Output& out) { writeEndingPictures(out); }
 
-const Registration reg{{"ending", "the ending: story screen, photographs, epilogues, closing picture, credits", &run}};
+// The story background, the photographs, the two lines, the two epilogues,
+// the closing picture and mark, the credits.
+int files() { return 1 + kPhotoCount + 1 + 2 + 2 + kCreditCount; }
+
+const Registration reg{
+    {"ending", "the ending: story screen, photographs, epilogues, closing picture, credits", &run, &files}};
 }  // namespace
 
 void writeEndingPictures(Output& out) {

@@ -259,19 +259,22 @@ std::vector<PlacedSprite> animationFixtures(const MapUse& use, const Palette& pa
   std::vector<PlacedSprite> out;
   const BackgroundAnimation* a = backgroundAnimation(use.animation);
   if (a == nullptr) return out;
+  // Each stands where the game draws its animation: in front of units, a
+  // made thing, fixed.
+  auto fixture = [&](SceneSprite sprite, int x, int y) { out.push_back({std::move(sprite), x, y, true, true, true}); };
   for (const AnimGroup& g : animGroups(*a))
     for (const AnimObject& o : g.objects) {
       switch (g.scenery) {
         case Scenery::Brazier:
           // The glows of animation 64 rise from crystals.
-          if (a->number == 64) out.push_back({propSprite(Prop::Crystal, palette, 1), o.mx + o.w / 2, o.my + o.h / 2 + 18});
-          else out.push_back({propSprite(Prop::Brazier, palette, 0), o.mx + o.w / 2, o.my + o.h / 2 + 20});
+          if (a->number == 64) fixture(propSprite(Prop::Crystal, palette, 1), o.mx + o.w / 2, o.my + o.h / 2 + 18);
+          else fixture(propSprite(Prop::Brazier, palette, 0), o.mx + o.w / 2, o.my + o.h / 2 + 20);
           break;
         case Scenery::HolyFire:
-          if (o.my >= 0) out.push_back({propSprite(Prop::Altar, palette, 0), o.mx + o.w / 2, o.my + o.h / 2 + 30});
+          if (o.my >= 0) fixture(propSprite(Prop::Altar, palette, 0), o.mx + o.w / 2, o.my + o.h / 2 + 30);
           break;
-        case Scenery::Campfire: out.push_back({propSprite(Prop::Bonfire, palette, 0), o.mx + o.w / 2, o.my + o.h + 2}); break;
-        case Scenery::Flames: out.push_back({propSprite(Prop::Bonfire, palette, 1), o.mx + o.w / 2, o.my + o.h * 5 / 6}); break;
+        case Scenery::Campfire: fixture(propSprite(Prop::Bonfire, palette, 0), o.mx + o.w / 2, o.my + o.h + 2); break;
+        case Scenery::Flames: fixture(propSprite(Prop::Bonfire, palette, 1), o.mx + o.w / 2, o.my + o.h * 5 / 6); break;
         case Scenery::Beam: {
           SceneSprite s{Canvas::transparent(64, 190), 32, 186, 20};
           const Colour dark = rgb(0x1A1424), lit = rgb(0x5A4A6A);
@@ -281,7 +284,7 @@ std::vector<PlacedSprite> animationFixtures(const MapUse& use, const Palette& pa
           s.canvas.paint(m, 0, 0, horizontalGradient(18, 46, {lit, dark, scaled(dark, 0.7f)}));
           box(s.canvas, 12, 174, 52, 188, rgb(0x2A2430));
           for (int k = 0; k < 8; ++k) box(s.canvas, 29, 34 + static_cast<float>(k) * 17, 35, 40 + static_cast<float>(k) * 17, rgb(0x8A50C0));
-          out.push_back({std::move(s), o.mx + 32, o.my + 186});
+          fixture(std::move(s), o.mx + 32, o.my + 186);
           break;
         }
         default: break;

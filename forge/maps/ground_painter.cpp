@@ -69,6 +69,7 @@ void paintGround(Canvas& canvas, const Layout& l, const GroundMap& m) {
       const G g = m(x, y);
       int kind = static_cast<int>(g);
       if (g == G::Bridge && !plankAcross[static_cast<std::size_t>((y / 48) * l.width + x / 56)]) kind = kBridgeAcross;
+      if (g == G::Floor && l.at(x / 56, y / 48).footing) kind = static_cast<int>(G::Wall);
       Colour c = tex.at(kind, x, y);
       // Broad light and shade so that repeats of the texture do not show.
       const float broad = valueNoise(static_cast<float>(x) / 170, static_cast<float>(y) / 170, seed) - 0.5f;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "forge/common/texture.h"
+#include "forge/maps/scenery_feet.h"
 
 namespace kestrel::forge::maps {
 
@@ -116,6 +117,9 @@ void LayoutBuilder::scatter(Prop p, int count, uint32_t on, bool awayFromRoads) 
           }
       if (nearRoad) continue;
     }
+    // A made thing is not set where it would stand on another's top or
+    // base, as the map draws them.
+    if (made(p) && crowdsAFoot(l, c, r, p)) continue;
     cell.prop = p;
     --count;
   }

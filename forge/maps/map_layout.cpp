@@ -6,8 +6,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "forge/maps/anim_frames.h"
 #include "forge/maps/anim_scenery.h"
 #include "forge/maps/layout_builder.h"
+#include "forge/maps/map_painter.h"
+#include "forge/maps/palettes.h"
+#include "forge/maps/scenery_feet.h"
 #include "rules/stage_treasures.h"
 
 namespace kestrel::forge::maps {
@@ -136,6 +140,27 @@ void placeAnimationScenery(Layout& l, int animation) {
       for (const AnimObject& o : g.objects) placeObjectScenery(l, g.scenery, o);
 }
 
+// The fixtures stand where the game draws its animation, so what the recipe
+// set round them gives way: a made thing or a building that would hide a
+// fixture's foot, or have its own hidden by it, is taken away.
+void clearRoundFixtures(Layout& l, const MapUse& use) {
+  const auto clash = [](const PlacedSprite& a, const PlacedSprite& b) {
+    const bool aFirst = a.y < b.y;
+    return aFirst ? hiddenFoot(a, b) > kMostHiddenFoot : hiddenFoot(b, a) > kMostHiddenFoot;
+  };
+  for (const PlacedSprite& f : animationFixtures(use, paletteOf(l.theme))) {
+    for (std::size_t i = l.buildings.size(); i-- > 0;) {
+      const Building b = l.buildings[i];
+      if (clash(f, buildingPlacement(l, b))) unbuild(l, b.x, b.y);
+    }
+    for (int r = 0; r < l.height; ++r)
+      for (int c = 0; c < l.width; ++c) {
+        Cell& cell = l.at(c, r);
+        if (made(cell.prop) && cell.prop != Prop::Fixture && clash(f, propPlacement(l, c, r, cell.prop))) cell.prop = Prop::None;
+      }
+  }
+}
+
 // What a free cell cut off from the rest becomes: the blocking dressing of
 // the place.
 Prop fillerOf(Theme t) {
@@ -259,6 +284,11 @@ void unite(Layout& l, const Window& w, const Window& frozen) {
       if (id == main) continue;
       bool keep = sizes[static_cast<std::size_t>(id)] >= 4;
       for (std::size_t i = 0; i < l.cells.size(); ++i) keep = keep || (label[i] == id && l.cells[i].keep);
+      // A pocket the place's filler would crowd (a column between a
+      // brazier and a statue) is joined as a larger one is.
+      const Prop filler = fillerOf(l.theme);
+      for (std::size_t i = 0; i < l.cells.size() && !keep && made(filler); ++i)
+        keep = label[i] == id && crowdsAFoot(l, static_cast<int>(i) % l.width, static_cast<int>(i) / l.width, filler);
       if (keep && cutWay(l, w, frozen, label, id, main)) break;
       for (std::size_t i = 0; i < l.cells.size(); ++i)
         if (label[i] == id) l.cells[i].prop = fillerOf(l.theme);
@@ -290,6 +320,7 @@ Layout buildLayout(const MapUse& use) {
   if (use.animation == 9) b.shoreRow = 17;
   runRecipe(b);
   placeAnimationScenery(l, use.animation);
+  clearRoundFixtures(l, use);
   for (const auto& [c, r] : requiredFreeCells(use.map)) {
     unbuild(l, c, r);
     Cell& cell = l.at(c, r);

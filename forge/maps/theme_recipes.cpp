@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "forge/maps/layout_builder.h"
+#include "forge/maps/scenery_feet.h"
 
 namespace kestrel::forge::maps {
 
@@ -265,10 +266,15 @@ void layRuins(LayoutBuilder& b) {
   for (int r = y0; r <= y1; ++r)
     for (int c : {x0, x1})
       if (b.noise(static_cast<float>(c), static_cast<float>(r) * 0.5f, 113) > 0.5f) b.l.at(c, r).ground = G::Wall;
+  for (int c = x0; c <= x1; ++c)
+    for (int r = y0; r <= y1; ++r)
+      if ((c == x0 || c == x1 || r == y0 || r == y1) && b.l.at(c, r).ground == G::Floor) b.l.at(c, r).footing = true;
   b.patches(G::Rubble, 2.5f, 0.64f, 114, bit(G::Floor) | bit(G::Grass));
-  for (int y = y0 + 2; y < y1 - 1; y += 3)
-    for (int x = x0 + 2; x < x1 - 1; x += 3) b.prop(x, y, Prop::Pillar);
+  // The altar first; a pillar that would stand straight before it is left out.
   b.prop((x0 + x1) / 2, y0 + 1, Prop::Altar);
+  for (int y = y0 + 2; y < y1 - 1; y += 3)
+    for (int x = x0 + 2; x < x1 - 1; x += 3)
+      if (!crowdsAFoot(b.l, x, y, Prop::Pillar)) b.prop(x, y, Prop::Pillar);
   b.scatter(Prop::Statue, 3, bit(G::Grass) | bit(G::Dirt));
   b.scatter(Prop::Tree, b.w() * b.h() / 30, bit(G::Grass));
   b.scatter(Prop::Rock, b.w() * b.h() / 50, bit(G::Grass) | bit(G::Dirt));

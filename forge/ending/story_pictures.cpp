@@ -74,7 +74,7 @@ void paintRules(Canvas& c, const TextBox& heading, float reach) {
   c.paint(rules, 0, 0, solid(kGold));
 }
 
-// Paints the rectangle pure black, which the picture writes as its opaque black.
+// Paints the rectangle pure black, which the picture keeps as 0, the black a fade ends on.
 void black(Canvas& c, const Rect& r) { c.fillRect(r, solid(kBlack)); }
 }  // namespace
 

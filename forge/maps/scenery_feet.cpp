@@ -56,7 +56,8 @@ bool crowdsAFoot(const Layout& l, int c, int r, Prop prop) {
   const int cells = l.width * l.height;
   for (std::size_t i = 0; i < l.buildings.size(); ++i) {
     const Building& b = l.buildings[i];
-    if (c < b.x - kColumnsAround || c > b.x + b.w + kColumnsAround || r < b.y - kRowsAround || r > b.y + b.h + kRowsAround)
+    if (c < b.x - kColumnsAround || c > b.x + b.w + kColumnsAround || r < b.y - kRowsAround ||
+        r > b.y + b.h + kRowsAround)
       continue;
     if (clash(buildingPlacement(l, b), cells + static_cast<int>(i))) return true;
   }

@@ -15,7 +15,9 @@
 namespace kestrel::forge::maps {
 namespace {
 
-std::string cellOf(const PlacedSprite& p) { return "(" + std::to_string(p.x / 56) + ", " + std::to_string(p.y / 48) + ")"; }
+std::string cellOf(const PlacedSprite& p) {
+  return "(" + std::to_string(p.x / 56) + ", " + std::to_string(p.y / 48) + ")";
+}
 
 // "the thing at cell (11, 7) hides 62% of the foot of the one at (11, 6)", for each fault.
 std::vector<std::string> hiddenFeet(const std::vector<PlacedSprite>& sprites) {
@@ -27,8 +29,9 @@ std::vector<std::string> hiddenFeet(const std::vector<PlacedSprite>& sprites) {
       if (!sprites[j].object || (sprites[i].fixed && sprites[j].fixed)) continue;
       const double share = hiddenFoot(sprites[i], sprites[j]);
       if (share > kMostHiddenFoot)
-        faults.push_back("the thing at cell " + cellOf(sprites[j]) + " hides " + std::to_string(static_cast<int>(share * 100)) +
-                         "% of the foot of the one at " + cellOf(sprites[i]));
+        faults.push_back("the thing at cell " + cellOf(sprites[j]) + " hides " +
+                         std::to_string(static_cast<int>(share * 100)) + "% of the foot of the one at " +
+                         cellOf(sprites[i]));
     }
   }
   return faults;
@@ -37,7 +40,8 @@ std::vector<std::string> hiddenFeet(const std::vector<PlacedSprite>& sprites) {
 TEST(SceneryFeet, NoMadeThingOnAMapHidesAnothersFoot) {
   for (const MapUse& use : mapUses()) {
     const Layout layout = buildLayout(use);
-    for (const std::string& fault : hiddenFeet(mapSprites(layout, use))) ADD_FAILURE() << "map " << use.map << ": " << fault;
+    for (const std::string& fault : hiddenFeet(mapSprites(layout, use)))
+      ADD_FAILURE() << "map " << use.map << ": " << fault;
   }
 }
 

@@ -3,6 +3,7 @@
 // the kind again; --force forges every kind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -36,7 +37,8 @@ const Generator& generator(std::string_view name) {
 // What a run printed, caught in memory.
 class CapturedProgress {
  public:
-  explicit CapturedProgress(Progress::Style style) : stream_(open_memstream(&buffer_, &size_)), progress_(stream_, style) {}
+  explicit CapturedProgress(Progress::Style style)
+      : stream_(open_memstream(&buffer_, &size_)), progress_(stream_, style) {}
   ~CapturedProgress() {
     std::fclose(stream_);
     std::free(buffer_);
@@ -110,6 +112,7 @@ TEST_F(IncrementalForge, AChangedTextForgesItsKindAgainAndOnlyIt) {
   ASSERT_TRUE(stamp.has_value());
   std::vector<std::string> inputs;
   for (const InputRecord& r : stamp->inputs) inputs.push_back(fs::path(r.path).filename().string());
+  std::sort(inputs.begin(), inputs.end());
   EXPECT_EQ(inputs, (std::vector<std::string>{"NanumMyeongjoBold.ttf", "menu.txt"}));
 
   std::ofstream(texts_.path() / "menu.txt", std::ios::app) << "# a comment changes no picture\n";
@@ -272,9 +275,10 @@ TEST(ForgeProgram, ShowsEachFileInALogAndSaysWhenNothingIsToDo) {
       << first.out;
   const auto second = testing::runProgram(forge, {out.path().string(), "--only", "fonts"}, out.path());
   ASSERT_EQ(second.exitCode, 0) << second.err;
-  EXPECT_EQ(second.out, "kestrel-forge: fonts: up to date, 12 files\nkestrel-forge: 0 files written, 0 unchanged, 12 up to "
-                        "date (1 of 1 kinds skipped) in " +
-                            out.path().string() + "\n");
+  EXPECT_EQ(second.out,
+            "kestrel-forge: fonts: up to date, 12 files\nkestrel-forge: 0 files written, 0 unchanged, 12 up to "
+            "date (1 of 1 kinds skipped) in " +
+                out.path().string() + "\n");
   const auto forced = testing::runProgram(forge, {out.path().string(), "--only", "fonts", "--force"}, out.path());
   EXPECT_NE(forced.out.find("0 files written, 12 unchanged, 0 up to date"), std::string::npos) << forced.out;
 }

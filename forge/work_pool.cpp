@@ -58,7 +58,7 @@ unsigned usableCores() {
 }
 
 WorkPool::WorkPool(unsigned threads) {
-  for (unsigned t = 0; t < std::max(1u, threads); ++t) workers_.emplace_back([this] { work(); });
+  for (unsigned t = 0; t < threads; ++t) workers_.emplace_back([this] { work(); });
 }
 
 WorkPool::~WorkPool() {
@@ -107,7 +107,7 @@ void WorkPool::parallelFor(std::size_t count, const std::function<void(std::size
 }
 
 WorkPool& WorkPool::shared() {
-  static WorkPool pool(std::max(1u, (sharedCores() != 0 ? sharedCores() : usableCores()) - 1));
+  static WorkPool pool(std::max(1u, sharedCores() != 0 ? sharedCores() : usableCores()) - 1);
   return pool;
 }
 

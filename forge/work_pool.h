@@ -20,6 +20,7 @@ unsigned usableCores();
 
 class WorkPool {
  public:
+  // With no threads, parallelFor runs everything on its caller.
   explicit WorkPool(unsigned threads);
   ~WorkPool();
   WorkPool(const WorkPool&) = delete;

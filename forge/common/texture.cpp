@@ -7,33 +7,6 @@
 
 namespace kestrel::forge {
 
-namespace {
-uint32_t mixBits(uint32_t v) {
-  v ^= v >> 16;
-  v *= 0x7FEB352Du;
-  v ^= v >> 15;
-  v *= 0x846CA68Bu;
-  v ^= v >> 16;
-  return v;
-}
-
-float smooth(float t) { return t * t * t * (t * (t * 6 - 15) + 10); }
-}  // namespace
-
-float latticeHash(int x, int y, uint32_t seed) {
-  const uint32_t h = mixBits(static_cast<uint32_t>(x) * 0x9E3779B1u ^ mixBits(static_cast<uint32_t>(y) + seed * 0x85EBCA77u));
-  return static_cast<float>(h >> 8) / 16777216.0f;
-}
-
-float valueNoise(float x, float y, uint32_t seed) {
-  const float fx = std::floor(x), fy = std::floor(y);
-  const int ix = static_cast<int>(fx), iy = static_cast<int>(fy);
-  const float tx = smooth(x - fx), ty = smooth(y - fy);
-  const float a = latticeHash(ix, iy, seed), b = latticeHash(ix + 1, iy, seed);
-  const float c = latticeHash(ix, iy + 1, seed), d = latticeHash(ix + 1, iy + 1, seed);
-  return (a + (b - a) * tx) + ((c + (d - c) * tx) - (a + (b - a) * tx)) * ty;
-}
-
 float fractalNoise(float x, float y, int octaves, uint32_t seed, float gain) {
   float sum = 0, weight = 1, total = 0, freq = 1;
   for (int i = 0; i < octaves; ++i) {

@@ -24,11 +24,11 @@ struct Batch {
   std::size_t count = 0;
   const std::function<void(std::size_t)>* fn = nullptr;
   InputLog* log = nullptr;
+  std::function<void()> ended;  // wakes the caller when the last call has ended
   std::atomic<std::size_t> next{0};
+  std::atomic<std::size_t> done{0};
   std::atomic<bool> failed{false};
   std::mutex lock;
-  std::condition_variable allDone;
-  std::size_t done = 0;
   std::exception_ptr failure;
 
   void work() {
@@ -43,8 +43,7 @@ struct Batch {
           failed = true;
         }
       }
-      std::lock_guard hold(lock);
-      if (++done == count) allDone.notify_all();
+      if (++done == count) ended();
     }
   }
 };
@@ -98,11 +97,29 @@ void WorkPool::parallelFor(std::size_t count, const std::function<void(std::size
   batch->count = count;
   batch->fn = &fn;
   batch->log = currentInputLog();
+  batch->ended = [this] {
+    { const std::lock_guard hold(lock_); }
+    ready_.notify_all();
+  };
   const std::size_t helpers = std::min<std::size_t>(count - 1, workers_.size());
   for (std::size_t h = 0; h < helpers; ++h) submit([batch] { batch->work(); });
   batch->work();
-  std::unique_lock hold(batch->lock);
-  batch->allDone.wait(hold, [&] { return batch->done == count; });
+  // While the batch's last calls end on other threads, this thread takes up
+  // the work waiting in the pool (another kind, the pieces of one), so no
+  // core idles while there is work.
+  std::unique_lock hold(lock_);
+  while (batch->done < count) {
+    if (tasks_.empty()) {
+      ready_.wait(hold);
+      continue;
+    }
+    std::function<void()> task = std::move(tasks_.front());
+    tasks_.pop_front();
+    hold.unlock();
+    task();
+    hold.lock();
+  }
+  hold.unlock();
   if (batch->failure) std::rethrow_exception(batch->failure);
 }
 

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <vector>
 
-
 namespace kestrel::forge {
 
 float fractalNoise(float x, float y, int octaves, uint32_t seed, float gain) {
@@ -84,7 +83,8 @@ Canvas parchmentTexture(int width, int height, uint32_t seed) {
     Colour p = mix(paper, stain, std::clamp((blot - 0.45f) * 1.6f, 0.0f, 0.7f));
     p = shade(p, (fibre - 0.5f) * 0.12f + (latticeHash(x, y, seed + 2) - 0.5f) * 0.04f);
     // Edges darken as old paper does, raggedly.
-    const float edge = std::min({fx, fy, w - 1 - fx, h - 1 - fy}) + (fractalNoise(fx / 12, fy / 12, 3, seed + 3) - 0.5f) * 14;
+    const float edge =
+        std::min({fx, fy, w - 1 - fx, h - 1 - fy}) + (fractalNoise(fx / 12, fy / 12, 3, seed + 3) - 0.5f) * 14;
     const float scorch = std::clamp(1.0f - edge / 22.0f, 0.0f, 1.0f);
     return mix(p, burn, scorch * scorch * 0.85f);
   });

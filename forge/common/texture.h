@@ -25,7 +25,8 @@ inline float smooth(float t) { return t * t * t * (t * (t * 6 - 15) + 10); }
 // A hash of a lattice point and a seed, 0 <= value < 1.
 inline float latticeHash(int x, int y, uint32_t seed) {
   using noise_detail::mixBits;
-  const uint32_t h = mixBits(static_cast<uint32_t>(x) * 0x9E3779B1u ^ mixBits(static_cast<uint32_t>(y) + seed * 0x85EBCA77u));
+  const uint32_t h =
+      mixBits(static_cast<uint32_t>(x) * 0x9E3779B1u ^ mixBits(static_cast<uint32_t>(y) + seed * 0x85EBCA77u));
   return static_cast<float>(h >> 8) / 16777216.0f;
 }
 

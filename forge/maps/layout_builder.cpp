@@ -86,7 +86,8 @@ bool LayoutBuilder::freeAround(int x, int y, int bw, int bh, int margin) const {
       }
       const Cell& cell = l.at(c, r);
       if (cell.house || cell.prop != Prop::None) return false;
-      if (r >= y && r < y + bh && c >= x && c < x + bw && !(kSoftGround & bit(cell.ground)) && cell.ground != Ground::Floor)
+      if (r >= y && r < y + bh && c >= x && c < x + bw && !(kSoftGround & bit(cell.ground)) &&
+          cell.ground != Ground::Floor)
         return false;
     }
   return true;

@@ -106,7 +106,9 @@ void placeObjectScenery(Layout& l, Scenery scenery, const AnimObject& o) {
     case Scenery::Brazier:
     case Scenery::HolyFire: {
       const int c = (o.mx + o.w / 2) / 56, r = (o.my + o.h / 2 + 6) / 48;
-      if (l.inside(c, r)) take(c, r, l.at(c, r).ground == G::Road || !walkable(l.at(c, r).ground) ? G::Floor : l.at(c, r).ground, Prop::Fixture);
+      if (l.inside(c, r))
+        take(c, r, l.at(c, r).ground == G::Road || !walkable(l.at(c, r).ground) ? G::Floor : l.at(c, r).ground,
+             Prop::Fixture);
       break;
     }
     case Scenery::Beam:
@@ -156,7 +158,8 @@ void clearRoundFixtures(Layout& l, const MapUse& use) {
     for (int r = 0; r < l.height; ++r)
       for (int c = 0; c < l.width; ++c) {
         Cell& cell = l.at(c, r);
-        if (made(cell.prop) && cell.prop != Prop::Fixture && clash(f, propPlacement(l, c, r, cell.prop))) cell.prop = Prop::None;
+        if (made(cell.prop) && cell.prop != Prop::Fixture && clash(f, propPlacement(l, c, r, cell.prop)))
+          cell.prop = Prop::None;
       }
   }
 }
@@ -230,7 +233,8 @@ std::vector<int> regions(const Layout& l, const Window& w, std::vector<int>& lab
 // is none.
 bool cutWay(Layout& l, const Window& w, const Window& frozen, const std::vector<int>& label, int from, int to) {
   const int n = static_cast<int>(l.cells.size());
-  std::vector<int> dist(static_cast<std::size_t>(n), std::numeric_limits<int>::max()), prev(static_cast<std::size_t>(n), -1);
+  std::vector<int> dist(static_cast<std::size_t>(n), std::numeric_limits<int>::max()),
+      prev(static_cast<std::size_t>(n), -1);
   std::deque<int> q;
   for (int i = 0; i < n; ++i)
     if (label[static_cast<std::size_t>(i)] == from) {
@@ -279,7 +283,8 @@ void unite(Layout& l, const Window& w, const Window& frozen) {
     int main = static_cast<int>(std::max_element(sizes.begin(), sizes.end()) - sizes.begin());
     for (int r = 0; r < frozen.height; ++r)
       for (int c = 0; c < frozen.width; ++c)
-        if (label[static_cast<std::size_t>(r * l.width + c)] >= 0) main = label[static_cast<std::size_t>(r * l.width + c)];
+        if (label[static_cast<std::size_t>(r * l.width + c)] >= 0)
+          main = label[static_cast<std::size_t>(r * l.width + c)];
     for (int id = 0; id < static_cast<int>(sizes.size()); ++id) {
       if (id == main) continue;
       bool keep = sizes[static_cast<std::size_t>(id)] >= 4;
@@ -304,7 +309,8 @@ std::vector<std::pair<int, int>> requiredFreeCells(int map) {
   for (int s = 0; s < kTreasureStageCount; ++s) {
     if (!StageMapTable[static_cast<std::size_t>(s)].isStage() || mapNumberOf(s) != map) continue;
     const TreasureBlock& t = *stageTreasures(s);
-    for (int i = 0; i < t[0]; ++i) cells.push_back({t[static_cast<std::size_t>(1 + 3 * i)], t[static_cast<std::size_t>(2 + 3 * i)]});
+    for (int i = 0; i < t[0]; ++i)
+      cells.push_back({t[static_cast<std::size_t>(1 + 3 * i)], t[static_cast<std::size_t>(2 + 3 * i)]});
   }
   return cells;
 }

@@ -17,11 +17,13 @@ namespace {
 // pixels are covered.
 constexpr int kCoveredPixels = 120;
 
-int variantOf(int c, int r, int salt) { return static_cast<int>(latticeHash(c, r, static_cast<uint32_t>(salt)) * 1000); }
+int variantOf(int c, int r, int salt) {
+  return static_cast<int>(latticeHash(c, r, static_cast<uint32_t>(salt)) * 1000);
+}
 
 bool tall(Prop p) {
-  return p == Prop::Tree || p == Prop::Pine || p == Prop::Palm || p == Prop::DeadTree || p == Prop::Pillar || p == Prop::Statue ||
-         p == Prop::Well || p == Prop::Cactus || p == Prop::Stalagmite || p == Prop::Crystal;
+  return p == Prop::Tree || p == Prop::Pine || p == Prop::Palm || p == Prop::DeadTree || p == Prop::Pillar ||
+         p == Prop::Statue || p == Prop::Well || p == Prop::Cactus || p == Prop::Stalagmite || p == Prop::Crystal;
 }
 }  // namespace
 
@@ -112,7 +114,8 @@ ForgedMap forgeMap(const MapUse& use) {
   const std::vector<PlacedSprite> sprites = mapSprites(l, use);
   for (const PlacedSprite& p : sprites)
     if (p.sprite.shadowRadius > 0)
-      groundShadow(canvas, static_cast<float>(p.x) + 6, static_cast<float>(p.y) - 1, p.sprite.shadowRadius, p.sprite.shadowRadius * 0.45f, 0.45f);
+      groundShadow(canvas, static_cast<float>(p.x) + 6, static_cast<float>(p.y) - 1, p.sprite.shadowRadius,
+                   p.sprite.shadowRadius * 0.45f, 0.45f);
   std::vector<uint8_t> front(static_cast<std::size_t>(canvas.width() * canvas.height()));
   for (const PlacedSprite& p : sprites) drawSprite(canvas, p, l, front);
 

@@ -132,7 +132,8 @@ void layForest(LayoutBuilder& b) {
   b.patches(G::Forest, 4, 0.5f, 31, bit(G::Grass));
   b.path(0, fh(b) * b.rng.unit(), fw(b) - 1, fh(b) * b.rng.unit(), G::Dirt, 1, 4, bit(G::Grass) | bit(G::Forest));
   b.path(fw(b) * b.rng.unit(), 0, fw(b) * b.rng.unit(), fh(b) - 1, G::Dirt, 1, 4, bit(G::Grass) | bit(G::Forest));
-  if (b.rng.chance(0.5f)) b.path(fw(b) - 1, 0, fw(b) * 0.6f, fh(b) - 1, G::Shallow, 1, 3, bit(G::Grass) | bit(G::Forest));
+  if (b.rng.chance(0.5f))
+    b.path(fw(b) - 1, 0, fw(b) * 0.6f, fh(b) - 1, G::Shallow, 1, 3, bit(G::Grass) | bit(G::Forest));
   b.patches(G::Hills, 6, 0.7f, 32, bit(G::Grass));
   woodedEdges(b, Prop::Tree, 0.55f);
   b.scatter(Prop::Tree, b.w() * b.h() / 9, bit(G::Grass) | bit(G::Forest));

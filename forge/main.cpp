@@ -1,5 +1,7 @@
-// kestrel-forge OUT [--only KIND,KIND...] [--texts DIR]: writes the free data
-// set, its words read from the source's data/ folder or from DIR.
+// kestrel-forge OUT [--only KIND,KIND...] [--texts DIR] [--force] [--jobs N]:
+// writes the free data set, its words read from the source's data/ folder
+// or from DIR. A kind whose files are current (the same forge, the same
+// texts and typefaces, its files as it left them) is skipped.
 #include <cstdio>
 #include <filesystem>
 #include <set>
@@ -9,6 +11,9 @@
 
 #include "forge/common/authored_text.h"
 #include "forge/forge.h"
+#include "forge/runner.h"
+#include "forge/stamp.h"
+#include "forge/work_pool.h"
 #include "platform/command_line.h"
 
 using namespace kestrel::forge;
@@ -39,6 +44,8 @@ int main(int argc, char** argv) {
   std::string outDir;
   std::vector<std::string> kinds;
   std::filesystem::path texts = textsRoot();
+  bool force = false;
+  unsigned jobs = 0;
   CLI::App app("Writes the free data set, its words read from the source's data/ folder or from DIR.", "kestrel-forge");
   kestrel::cli::setUp(app);
   app.add_option("OUT", outDir, "the folder the data set is written to")->type_name("")->required();
@@ -51,6 +58,10 @@ int main(int argc, char** argv) {
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
       ->check(CLI::IsMember(kindNames()).description(""));
   app.add_option("--texts", texts, "read the texts from DIR (default " + textsRoot().string() + ")")->type_name("DIR");
+  app.add_flag("--force", force, "forge every chosen kind again, even those whose files are current");
+  app.add_option("--jobs", jobs, "work on N cores (default: all this process may use)")
+      ->type_name("N")
+      ->check(CLI::Range(1u, 256u).description(""));
   app.footer(kindList());
   if (const auto end = kestrel::cli::parseCommandLine(app, argc, argv)) return *end;
 
@@ -60,31 +71,27 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "kestrel-forge: no texts folder %s\n", textsRoot().string().c_str());
     return 2;
   }
-  Output out(outDir);
-  std::vector<const Generator*> chosen;
+  if (jobs != 0) WorkPool::setCores(jobs);
+  Progress progress(stdout, Progress::styleFor(stdout));
+  ForgeRun run;
+  run.out = outDir;
+  run.force = force;
+  run.build = buildIdentity();
+  run.progress = &progress;
   for (const auto& g : generators()) {
-    if (only.empty() || only.contains(std::string(g.name))) chosen.push_back(&g);
+    if (only.empty() || only.contains(std::string(g.name))) run.kinds.push_back(&g);
   }
+  ForgeSummary summary;
   try {
-    // The whole set takes minutes: each kind says when it starts and what it
-    // wrote, so a long build shows where it is.
-    for (std::size_t i = 0; i < chosen.size(); ++i) {
-      const Generator& g = *chosen[i];
-      std::printf("kestrel-forge: [%zu/%zu] %.*s\n", i + 1, chosen.size(), static_cast<int>(g.name.size()),
-                  g.name.data());
-      std::fflush(stdout);
-      const int before = out.written() + out.unchanged();
-      const int writtenBefore = out.written();
-      g.run(out);
-      std::printf("kestrel-forge: [%zu/%zu] %.*s: %d files, %d written\n", i + 1, chosen.size(),
-                  static_cast<int>(g.name.size()), g.name.data(), out.written() + out.unchanged() - before,
-                  out.written() - writtenBefore);
-      std::fflush(stdout);
-    }
+    summary = runForge(run);
   } catch (const std::exception& e) {
+    std::fflush(stdout);
     std::fprintf(stderr, "kestrel-forge: %s\n", e.what());
     return 1;
   }
-  std::printf("kestrel-forge: %d files written, %d unchanged in %s\n", out.written(), out.unchanged(), outDir.c_str());
+  int skipped = 0;
+  for (const KindResult& k : summary.kinds) skipped += k.skipped ? 1 : 0;
+  std::printf("kestrel-forge: %d files written, %d unchanged, %d up to date (%d of %zu kinds skipped) in %s\n",
+              summary.written, summary.unchanged, summary.current, skipped, summary.kinds.size(), outDir.c_str());
   return 0;
 }

@@ -11,6 +11,9 @@
 namespace kestrel::forge::battle {
 
 namespace {
+// The seven pictures besides the stage names.
+constexpr int kSharedPictures = 7;
+
 void run(Output& out) {
   for (std::size_t s = 0; s < StageMapTable.size(); ++s) {
     if (!StageMapTable[s].isStage()) continue;
@@ -27,7 +30,14 @@ void run(Output& out) {
   out.writePicture(".\\menu\\ld1bar.pxr", loadingBarPicture());
 }
 
-const Registration reg{{"battle", "stage names, title card panels, markers and loading screens of the battle", &run}};
+int files() {
+  int stages = 0;
+  for (const StageMapRow& row : StageMapTable) stages += row.isStage() ? 1 : 0;
+  return stages + kSharedPictures;
+}
+
+const Registration reg{
+    {"battle", "stage names, title card panels, markers and loading screens of the battle", &run, &files}};
 }  // namespace
 
 }  // namespace kestrel::forge::battle

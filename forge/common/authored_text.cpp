@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "forge/inputs.h"
 #include "platform/game_files.h"
 
 #ifndef KESTREL_SOURCE_DIR
@@ -63,8 +64,8 @@ std::string_view trimmed(std::string_view s) {
 bool validKey(std::string_view key) {
   if (key.empty()) return false;
   for (const char c : key) {
-    const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '_' ||
-                    c == '-';
+    const bool ok =
+        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '_' || c == '-';
     if (!ok) return false;
   }
   return true;
@@ -77,6 +78,7 @@ void setTextsRoot(std::filesystem::path folder) { root() = std::move(folder); }
 
 AuthoredText AuthoredText::load(std::string_view fileName) {
   const std::filesystem::path file = textsRoot() / fileName;
+  noteInput(file);
   const auto bytes = readWholeFile(file);
   if (!bytes) throw std::runtime_error(file.string() + ": cannot read the texts");
   return parse(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), file.string());
@@ -118,11 +120,13 @@ AuthoredText AuthoredText::parse(std::string_view content, std::string fileName)
     if (line.empty() || line.front() == '#') continue;
     if (const auto eq = line.find('='); eq != std::string_view::npos) {
       const std::string_view key = trimmed(line.substr(0, eq));
-      if (!validKey(key)) fail(file, number, "'" + std::string(key) + "' is not a key (letters, digits, '.', '_', '-')");
+      if (!validKey(key))
+        fail(file, number, "'" + std::string(key) + "' is not a key (letters, digits, '.', '_', '-')");
       add(std::string(key), Entry{{std::string(trimmed(line.substr(eq + 1)))}, false, number});
     } else if (line.back() == ':') {
       const std::string_view key = trimmed(line.substr(0, line.size() - 1));
-      if (!validKey(key)) fail(file, number, "'" + std::string(key) + "' is not a key (letters, digits, '.', '_', '-')");
+      if (!validKey(key))
+        fail(file, number, "'" + std::string(key) + "' is not a key (letters, digits, '.', '_', '-')");
       blockKey = key;
       block = Entry{{}, true, number};
     } else {
@@ -141,7 +145,9 @@ const AuthoredText::Entry& AuthoredText::entry(std::string_view key) const {
 
 const std::string& AuthoredText::text(std::string_view key) const {
   const Entry& e = entry(key);
-  if (e.block) fail(fileName_, e.line, "'" + std::string(key) + "' should be one line ('" + std::string(key) + " = text'), not a block");
+  if (e.block)
+    fail(fileName_, e.line,
+         "'" + std::string(key) + "' should be one line ('" + std::string(key) + " = text'), not a block");
   return e.lines.front();
 }
 

@@ -18,10 +18,10 @@ unsigned level5(float v, int x, int y) {
   return static_cast<unsigned>(std::clamp(std::floor(scaled + threshold), 0.0f, 31.0f));
 }
 
-uint16_t pixel555(Colour c, int x, int y) {
+uint16_t pixel555(Colour c, int x, int y, Keying keying) {
   const unsigned r = level5(c.r, x, y), g = level5(c.g, x, y), b = level5(c.b, x, y);
   const auto p = static_cast<uint16_t>((r << 10) | (g << 5) | b);
-  return p == 0 ? kPxrBlack : p;
+  return p == 0 && keying != Keying::Unkeyed ? kPxrBlack : p;
 }
 }  // namespace
 
@@ -30,7 +30,7 @@ PxrPicture toPxr(const Canvas& canvas, Keying keying, int originX, int originY) 
   for (int y = 0; y < canvas.height(); ++y) {
     for (int x = 0; x < canvas.width(); ++x) {
       if (keying == Keying::ColourKeyed && canvas.alpha(x, y) < 0.5f) continue;  // stays 0
-      picture.at(x, y) = pixel555(canvas.colour(x, y), originX + x, originY + y);
+      picture.at(x, y) = pixel555(canvas.colour(x, y), originX + x, originY + y, keying);
     }
   }
   return picture;

@@ -16,6 +16,10 @@ inline constexpr uint16_t kPxrBlack = 0x0421;
 enum class Keying {
   Opaque,       // every pixel painted; none is 0
   ColourKeyed,  // pixels the canvas left mostly uncovered become 0, the key
+  // Every pixel painted, black as 0: for pictures only the fades and plain
+  // copies draw, which take each pixel as it is. Their black is then the
+  // black a fade leaves behind and the black of the screen round them.
+  Unkeyed,
 };
 
 // Quantises a canvas to 5-5-5 with an ordered dither (so gradients do not

@@ -6,15 +6,24 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 
 #include "forge/common/utf8.h"
+#include "forge/inputs.h"
 
 namespace kestrel::forge {
 
 namespace {
 constexpr const char* kNanumFolder = "/usr/share/fonts/truetype/nanum/";
+
+// FreeType's library and faces serve one thread at a time; the generators
+// letter their pictures side by side, so every use goes through this lock.
+std::mutex& freetypeLock() {
+  static std::mutex lock;
+  return lock;
+}
 
 FT_Library library() {
   static FT_Library lib = [] {
@@ -95,27 +104,35 @@ const Font& fontOf(const TextStyle& s) {
 struct Font::Face {
   FT_Face ft = nullptr;
   std::string name;
+  std::string path;
 };
 
 Font::Font(std::string_view fileName) : face_(std::make_unique<Face>()) {
   face_->name = std::string(fileName);
-  const std::string path = kNanumFolder + face_->name;
-  if (FT_New_Face(library(), path.c_str(), 0, &face_->ft) != 0)
-    throw std::runtime_error("cannot open the font " + path + " (the fonts-nanum package)");
+  face_->path = kNanumFolder + face_->name;
+  const std::lock_guard hold(freetypeLock());
+  if (FT_New_Face(library(), face_->path.c_str(), 0, &face_->ft) != 0)
+    throw std::runtime_error("cannot open the font " + face_->path + " (the fonts-nanum package)");
 }
 
 Font::~Font() {
+  const std::lock_guard hold(freetypeLock());
   if (face_ && face_->ft) FT_Done_Face(face_->ft);
 }
 
 const Font& nanum(std::string_view fileName) {
+  static std::mutex lock;
   static std::map<std::string, std::unique_ptr<Font>, std::less<>> fonts;
+  const std::lock_guard hold(lock);
   auto it = fonts.find(fileName);
   if (it == fonts.end()) it = fonts.emplace(std::string(fileName), std::make_unique<Font>(fileName)).first;
   return *it->second;
 }
 
 TextInk renderText(const Font& font, float size, std::string_view utf8, float tracking) {
+  // What a picture is lettered with is one of the files it is made from.
+  noteInput(font.face().path);
+  const std::lock_guard hold(freetypeLock());
   FT_Face face = font.face().ft;
   if (FT_Set_Char_Size(face, 0, static_cast<FT_F26Dot6>(std::lround(size * 64.0f)), 72, 72) != 0)
     throw std::runtime_error("cannot size the font " + font.face().name);
@@ -130,7 +147,8 @@ TextInk renderText(const Font& font, float size, std::string_view utf8, float tr
       FT_Vector kern{};
       if (FT_Get_Kerning(face, previous, index, FT_KERNING_DEFAULT, &kern) == 0) pen += kern.x;
     }
-    if (FT_Load_Glyph(face, index, FT_LOAD_TARGET_LIGHT) != 0 || FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0)
+    if (FT_Load_Glyph(face, index, FT_LOAD_TARGET_LIGHT) != 0 ||
+        FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0)
       throw std::runtime_error("cannot render \"" + std::string(utf8) + "\" with " + font.face().name);
     const FT_GlyphSlot slot = face->glyph;
     const FT_Bitmap& bm = slot->bitmap;

@@ -4,35 +4,7 @@
 #include <cmath>
 #include <vector>
 
-
 namespace kestrel::forge {
-
-namespace {
-uint32_t mixBits(uint32_t v) {
-  v ^= v >> 16;
-  v *= 0x7FEB352Du;
-  v ^= v >> 15;
-  v *= 0x846CA68Bu;
-  v ^= v >> 16;
-  return v;
-}
-
-float smooth(float t) { return t * t * t * (t * (t * 6 - 15) + 10); }
-}  // namespace
-
-float latticeHash(int x, int y, uint32_t seed) {
-  const uint32_t h = mixBits(static_cast<uint32_t>(x) * 0x9E3779B1u ^ mixBits(static_cast<uint32_t>(y) + seed * 0x85EBCA77u));
-  return static_cast<float>(h >> 8) / 16777216.0f;
-}
-
-float valueNoise(float x, float y, uint32_t seed) {
-  const float fx = std::floor(x), fy = std::floor(y);
-  const int ix = static_cast<int>(fx), iy = static_cast<int>(fy);
-  const float tx = smooth(x - fx), ty = smooth(y - fy);
-  const float a = latticeHash(ix, iy, seed), b = latticeHash(ix + 1, iy, seed);
-  const float c = latticeHash(ix, iy + 1, seed), d = latticeHash(ix + 1, iy + 1, seed);
-  return (a + (b - a) * tx) + ((c + (d - c) * tx) - (a + (b - a) * tx)) * ty;
-}
 
 float fractalNoise(float x, float y, int octaves, uint32_t seed, float gain) {
   float sum = 0, weight = 1, total = 0, freq = 1;
@@ -111,7 +83,8 @@ Canvas parchmentTexture(int width, int height, uint32_t seed) {
     Colour p = mix(paper, stain, std::clamp((blot - 0.45f) * 1.6f, 0.0f, 0.7f));
     p = shade(p, (fibre - 0.5f) * 0.12f + (latticeHash(x, y, seed + 2) - 0.5f) * 0.04f);
     // Edges darken as old paper does, raggedly.
-    const float edge = std::min({fx, fy, w - 1 - fx, h - 1 - fy}) + (fractalNoise(fx / 12, fy / 12, 3, seed + 3) - 0.5f) * 14;
+    const float edge =
+        std::min({fx, fy, w - 1 - fx, h - 1 - fy}) + (fractalNoise(fx / 12, fy / 12, 3, seed + 3) - 0.5f) * 14;
     const float scorch = std::clamp(1.0f - edge / 22.0f, 0.0f, 1.0f);
     return mix(p, burn, scorch * scorch * 0.85f);
   });

@@ -65,7 +65,8 @@ void paintRules(Canvas& c, const TextBox& heading, float reach) {
   const float y = static_cast<float>(heading.ink.top + heading.ink.bottom) / 2;
   Mask rules(c.width(), c.height());
   for (const int side : {-1, 1}) {
-    const float inner = side < 0 ? static_cast<float>(heading.ink.left) - 16 : static_cast<float>(heading.ink.right) + 16;
+    const float inner =
+        side < 0 ? static_cast<float>(heading.ink.left) - 16 : static_cast<float>(heading.ink.right) + 16;
     const float outer = inner + static_cast<float>(side) * reach;
     strokeLine(rules, {inner, y}, {outer, y}, 1.3f);
     fillDiamond(rules, inner, y, 4);
@@ -74,7 +75,7 @@ void paintRules(Canvas& c, const TextBox& heading, float reach) {
   c.paint(rules, 0, 0, solid(kGold));
 }
 
-// Paints the rectangle pure black, which the picture writes as its opaque black.
+// Paints the rectangle pure black, which the picture keeps as 0, the black a fade ends on.
 void black(Canvas& c, const Rect& r) { c.fillRect(r, solid(kBlack)); }
 }  // namespace
 

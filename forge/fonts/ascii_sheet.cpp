@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "forge/inputs.h"
 #include "media/font_layout.h"
 
 namespace kestrel::forge::fonts {
@@ -61,6 +62,7 @@ struct FreeType {
   FT_Library library = nullptr;
   FT_Face face = nullptr;
   FreeType() {
+    noteInput(kTypeface);
     if (FT_Init_FreeType(&library) != 0) throw std::runtime_error("FreeType cannot start");
     if (FT_New_Face(library, kTypeface, 0, &face) != 0)
       throw std::runtime_error(std::string("cannot open the typeface ") + kTypeface);

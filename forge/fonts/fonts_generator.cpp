@@ -39,7 +39,9 @@ void run(Output& out) {
   }
 }
 
-const Registration reg{{"fonts", "the twelve font sheets (Hangul pieces and ASCII, three colours)", &run}};
+int files() { return font::kColourCount * static_cast<int>(font::kLoadOrder.size()); }
+
+const Registration reg{{"fonts", "the twelve font sheets (Hangul pieces and ASCII, three colours)", &run, &files}};
 
 }  // namespace
 

@@ -25,7 +25,10 @@ void run(Output& out) {
   out.write(launcher::kIconFile, encodeIcon32(paintLauncherIcon()));
 }
 
-const Registration reg{{"launcher", "the disc launcher's menu pictures, sounds and icon", &run}};
+// Two menu pictures, two sounds, the icon.
+int files() { return 5; }
+
+const Registration reg{{"launcher", "the disc launcher's menu pictures, sounds and icon", &run, &files}};
 
 }  // namespace
 

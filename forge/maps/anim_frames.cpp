@@ -24,7 +24,8 @@ float inner(int x, int y, int w, int h) {
 
 // One opaque frame: the background under the object with its water, lava
 // or fire set moving; t runs 0..1 over the loop.
-Canvas opaqueFrame(const Canvas& bg, const GroundMap& ground, Scenery scenery, const AnimObject& o, float t, uint32_t seed) {
+Canvas opaqueFrame(const Canvas& bg, const GroundMap& ground, Scenery scenery, const AnimObject& o, float t,
+                   uint32_t seed) {
   Canvas f = bg.crop({o.mx, o.my, o.mx + o.w, o.my + o.h});
   for (int y = 0; y < o.h; ++y)
     for (int x = 0; x < o.w; ++x) {
@@ -65,13 +66,21 @@ Canvas opaqueFrame(const Canvas& bg, const GroundMap& ground, Scenery scenery, c
       const float phase = kTau * t + static_cast<float>(i) * 1.7f;
       const float cx = static_cast<float>(o.w) * (0.2f + 0.6f * latticeHash(i, 0, seed)) + std::sin(phase) * 2;
       const float base = static_cast<float>(o.h) * 0.82f;
-      const float height = static_cast<float>(o.h) * (0.35f + 0.25f * latticeHash(i, 1, seed)) * (0.8f + 0.25f * std::sin(phase * 2));
+      const float height =
+          static_cast<float>(o.h) * (0.35f + 0.25f * latticeHash(i, 1, seed)) * (0.8f + 0.25f * std::sin(phase * 2));
       const float half = 5 + 4 * latticeHash(i, 2, seed);
       Mask m(o.w, o.h);
       const Point tip{cx + std::sin(phase * 1.3f) * 4, base - height};
-      const Point pts[] = {{cx - half, base}, {cx - half * 0.6f, base - height * 0.5f}, tip, {cx + half * 0.6f, base - height * 0.55f}, {cx + half, base}};
+      const Point pts[] = {{cx - half, base},
+                           {cx - half * 0.6f, base - height * 0.5f},
+                           tip,
+                           {cx + half * 0.6f, base - height * 0.55f},
+                           {cx + half, base}};
       fillPolygon(m, pts);
-      f.paint(m, 0, 0, verticalGradient(static_cast<int>(base - height), static_cast<int>(base), {rgb(0xFFF2A0), rgb(0xFF9A28), rgb(0xC83A10)}), 0.9f);
+      f.paint(m, 0, 0,
+              verticalGradient(static_cast<int>(base - height), static_cast<int>(base),
+                               {rgb(0xFFF2A0), rgb(0xFF9A28), rgb(0xC83A10)}),
+              0.9f);
     }
   }
   return f;
@@ -98,11 +107,18 @@ void flameFrame(Canvas& pic, const Rect& r, float t, int f) {
     const float phase = kTau * t + static_cast<float>(i) * 1.9f;
     const float cx = static_cast<float>(r.width()) * (0.3f + 0.14f * static_cast<float>(i)) + std::sin(phase) * 1.5f;
     const float base = static_cast<float>(r.height()) - 2;
-    const float height = static_cast<float>(r.height()) * (0.55f + 0.3f * std::sin(phase + static_cast<float>(f)) * 0.5f + 0.15f * latticeHash(i, f, 3));
+    const float height = static_cast<float>(r.height()) *
+                         (0.55f + 0.3f * std::sin(phase + static_cast<float>(f)) * 0.5f + 0.15f * latticeHash(i, f, 3));
     Mask m(r.width(), r.height());
-    const Point pts[] = {{cx - 5, base}, {cx - 3, base - height * 0.5f}, {cx + std::sin(phase * 1.7f) * 3, base - height}, {cx + 3, base - height * 0.45f}, {cx + 5, base}};
+    const Point pts[] = {{cx - 5, base},
+                         {cx - 3, base - height * 0.5f},
+                         {cx + std::sin(phase * 1.7f) * 3, base - height},
+                         {cx + 3, base - height * 0.45f},
+                         {cx + 5, base}};
     fillPolygon(m, pts);
-    fl.paint(m, 0, 0, verticalGradient(static_cast<int>(base - height), static_cast<int>(base), {rgb(0x802010), rgb(0xFF8020), rgb(0xFFE080)}));
+    fl.paint(m, 0, 0,
+             verticalGradient(static_cast<int>(base - height), static_cast<int>(base),
+                              {rgb(0x802010), rgb(0xFF8020), rgb(0xFFE080)}));
   }
   for (int y = 0; y < r.height(); ++y)
     for (int x = 0; x < r.width(); ++x) {
@@ -116,7 +132,8 @@ void sparkleFrame(Canvas& pic, const Rect& r, int f) {
   Mask m(r.width(), r.height());
   const float c = 10;
   const float arm = 2 + 8 * s, waist = 0.8f + 1.2f * s;
-  const Point star[] = {{c, c - arm}, {c + waist, c - waist}, {c + arm, c}, {c + waist, c + waist}, {c, c + arm}, {c - waist, c + waist}, {c - arm, c}, {c - waist, c - waist}};
+  const Point star[] = {{c, c - arm}, {c + waist, c - waist}, {c + arm, c}, {c + waist, c + waist},
+                        {c, c + arm}, {c - waist, c + waist}, {c - arm, c}, {c - waist, c - waist}};
   fillPolygon(m, star);
   for (int y = 0; y < r.height(); ++y)
     for (int x = 0; x < r.width(); ++x)
@@ -136,7 +153,8 @@ void surfFrame(Canvas& pic, const Rect& r, float t, uint32_t seed) {
       const float edge = std::min(1.0f, std::min(static_cast<float>(x), static_cast<float>(r.width() - 1 - x)) / 10);
       if (d < thick && lace > 0.35f + 0.3f * edge * 0 && edge > latticeHash(x, y, seed + 2) * 0.9f)
         pic.set(r.left + x, r.top + y, mix(rgb(0xC8E4F0), rgb(0xFFFFFF), lace));
-      else if (static_cast<float>(y) > line + thick && static_cast<float>(y) < line + thick + 6 && lace > 0.72f && edge > 0.5f)
+      else if (static_cast<float>(y) > line + thick && static_cast<float>(y) < line + thick + 6 && lace > 0.72f &&
+               edge > 0.5f)
         pic.set(r.left + x, r.top + y, rgb(0xDCEEF6));
     }
 }
@@ -151,10 +169,14 @@ void beamFrame(Canvas& pic, const Rect& r, int f, int surge) {
   for (int y = 0; y < r.height(); ++y)
     for (int x = 0; x < r.width(); ++x) {
       const float dx = std::abs(static_cast<float>(x) - 32) / 32;
-      const float bolt = std::abs(static_cast<float>(x) - 32 - std::sin(static_cast<float>(y) * 0.15f + static_cast<float>(f) * 1.3f) * 10 * s);
-      const float aura = (1 - dx) * s * (0.6f + 0.4f * valueNoise(static_cast<float>(x) / 6, static_cast<float>(y) / 9 - static_cast<float>(f), 55));
+      const float bolt = std::abs(static_cast<float>(x) - 32 -
+                                  std::sin(static_cast<float>(y) * 0.15f + static_cast<float>(f) * 1.3f) * 10 * s);
+      const float aura =
+          (1 - dx) * s *
+          (0.6f + 0.4f * valueNoise(static_cast<float>(x) / 6, static_cast<float>(y) / 9 - static_cast<float>(f), 55));
       if (bolt < 1.5f + 1.5f * s && !resting) pic.set(r.left + x, r.top + y, rgb(0xF0D8FF));
-      else if (aura > shows) pic.set(r.left + x, r.top + y, mix(rgb(0x4A1A7A), rgb(0xB070F0), std::min(1.0f, (aura - shows) * 3)));
+      else if (aura > shows)
+        pic.set(r.left + x, r.top + y, mix(rgb(0x4A1A7A), rgb(0xB070F0), std::min(1.0f, (aura - shows) * 3)));
     }
 }
 
@@ -205,18 +227,21 @@ void opaqueGroup(Canvas& pic, Canvas& bg, const GroundMap& ground, const Backgro
     if (owner == &o) {
       std::vector<Canvas> frames;
       for (int f = 0; f < n; ++f)
-        frames.push_back(opaqueFrame(bg, ground, g.scenery, o, static_cast<float>(f) / static_cast<float>(n), static_cast<uint32_t>(a.number * 40 + static_cast<int>(i))));
+        frames.push_back(opaqueFrame(bg, ground, g.scenery, o, static_cast<float>(f) / static_cast<float>(n),
+                                     static_cast<uint32_t>(a.number * 40 + static_cast<int>(i))));
       for (int f = 0; f < n; ++f) {
         const Rect fr = animFrameRect(o, f);
         for (int y = 0; y < o.h; ++y)
-          for (int x = 0; x < o.w; ++x) pic.set(fr.left + x, fr.top + y, frames[static_cast<std::size_t>(f)].colour(x, y));
+          for (int x = 0; x < o.w; ++x)
+            pic.set(fr.left + x, fr.top + y, frames[static_cast<std::size_t>(f)].colour(x, y));
         placed.push_back({fr, frames[static_cast<std::size_t>(f)], o.mx, o.my});
       }
       // The background shows the frame the object starts on.
       const Canvas& first = frames[static_cast<std::size_t>(o.phase % n)];
       for (int y = 0; y < o.h; ++y)
         for (int x = 0; x < o.w; ++x)
-          if (o.mx + x >= 0 && o.my + y >= 0 && o.mx + x < bg.width() && o.my + y < bg.height()) bg.set(o.mx + x, o.my + y, first.colour(x, y));
+          if (o.mx + x >= 0 && o.my + y >= 0 && o.mx + x < bg.width() && o.my + y < bg.height())
+            bg.set(o.mx + x, o.my + y, first.colour(x, y));
     } else {
       const Rect fr = animFrameRect(o, o.phase % n);
       pasteFrame(bg, pic.crop(fr), o.mx, o.my);
@@ -229,7 +254,8 @@ void additiveGroup(Canvas& pic, const BackgroundAnimation& a, const AnimGroup& g
     const int n = framesInPicture(a, o);
     for (int f = 0; f < n; ++f) {
       const Rect fr = animFrameRect(o, f);
-      if (pic.alpha(fr.left + o.w / 2, fr.top + o.h / 2) > 0 && g.method != AnimMethod::Keyed) continue;  // a shared strip, done
+      if (pic.alpha(fr.left + o.w / 2, fr.top + o.h / 2) > 0 && g.method != AnimMethod::Keyed)
+        continue;  // a shared strip, done
       const float t = static_cast<float>(f) / static_cast<float>(n);
       switch (g.scenery) {
         case Scenery::Campfire: flameFrame(pic, fr, t, f); break;
@@ -250,7 +276,8 @@ void additiveGroup(Canvas& pic, const BackgroundAnimation& a, const AnimGroup& g
 // The animation of a map the forge paints: the game's own.
 const BackgroundAnimation& animationOf(const MapUse& use) {
   const BackgroundAnimation* a = backgroundAnimation(use.animation);
-  if (a == nullptr) throw std::logic_error("map animation " + std::to_string(use.animation) + " is not in the game's table");
+  if (a == nullptr)
+    throw std::logic_error("map animation " + std::to_string(use.animation) + " is not in the game's table");
   return *a;
 }
 }  // namespace
@@ -259,19 +286,22 @@ std::vector<PlacedSprite> animationFixtures(const MapUse& use, const Palette& pa
   std::vector<PlacedSprite> out;
   const BackgroundAnimation* a = backgroundAnimation(use.animation);
   if (a == nullptr) return out;
+  // Each stands where the game draws its animation: in front of units, a
+  // made thing, fixed.
+  auto fixture = [&](SceneSprite sprite, int x, int y) { out.push_back({std::move(sprite), x, y, true, true, true}); };
   for (const AnimGroup& g : animGroups(*a))
     for (const AnimObject& o : g.objects) {
       switch (g.scenery) {
         case Scenery::Brazier:
           // The glows of animation 64 rise from crystals.
-          if (a->number == 64) out.push_back({propSprite(Prop::Crystal, palette, 1), o.mx + o.w / 2, o.my + o.h / 2 + 18});
-          else out.push_back({propSprite(Prop::Brazier, palette, 0), o.mx + o.w / 2, o.my + o.h / 2 + 20});
+          if (a->number == 64) fixture(propSprite(Prop::Crystal, palette, 1), o.mx + o.w / 2, o.my + o.h / 2 + 18);
+          else fixture(propSprite(Prop::Brazier, palette, 0), o.mx + o.w / 2, o.my + o.h / 2 + 20);
           break;
         case Scenery::HolyFire:
-          if (o.my >= 0) out.push_back({propSprite(Prop::Altar, palette, 0), o.mx + o.w / 2, o.my + o.h / 2 + 30});
+          if (o.my >= 0) fixture(propSprite(Prop::Altar, palette, 0), o.mx + o.w / 2, o.my + o.h / 2 + 30);
           break;
-        case Scenery::Campfire: out.push_back({propSprite(Prop::Bonfire, palette, 0), o.mx + o.w / 2, o.my + o.h + 2}); break;
-        case Scenery::Flames: out.push_back({propSprite(Prop::Bonfire, palette, 1), o.mx + o.w / 2, o.my + o.h * 5 / 6}); break;
+        case Scenery::Campfire: fixture(propSprite(Prop::Bonfire, palette, 0), o.mx + o.w / 2, o.my + o.h + 2); break;
+        case Scenery::Flames: fixture(propSprite(Prop::Bonfire, palette, 1), o.mx + o.w / 2, o.my + o.h * 5 / 6); break;
         case Scenery::Beam: {
           SceneSprite s{Canvas::transparent(64, 190), 32, 186, 20};
           const Colour dark = rgb(0x1A1424), lit = rgb(0x5A4A6A);
@@ -280,8 +310,9 @@ std::vector<PlacedSprite> animationFixtures(const MapUse& use, const Palette& pa
           fillPolygon(m, pts);
           s.canvas.paint(m, 0, 0, horizontalGradient(18, 46, {lit, dark, scaled(dark, 0.7f)}));
           box(s.canvas, 12, 174, 52, 188, rgb(0x2A2430));
-          for (int k = 0; k < 8; ++k) box(s.canvas, 29, 34 + static_cast<float>(k) * 17, 35, 40 + static_cast<float>(k) * 17, rgb(0x8A50C0));
-          out.push_back({std::move(s), o.mx + 32, o.my + 186});
+          for (int k = 0; k < 8; ++k)
+            box(s.canvas, 29, 34 + static_cast<float>(k) * 17, 35, 40 + static_cast<float>(k) * 17, rgb(0x8A50C0));
+          fixture(std::move(s), o.mx + 32, o.my + 186);
           break;
         }
         default: break;

@@ -15,6 +15,12 @@ struct PlacedSprite {
   int x = 0;  // where the foot stands on the map
   int y = 0;
   bool front = true;  // stands in front of units on the cells it covers
+  // A made thing standing on its own (a pillar, a statue, a building, a
+  // fixture) whose foot no other such thing may hide; woods, rocks,
+  // railings and dressing stand in clumps and are not.
+  bool object = true;
+  // Stands where the game's animation plays, not where the forge chose.
+  bool fixed = false;
 };
 
 // The fixtures the map's animation plays over: braziers under the glows,

@@ -35,14 +35,17 @@ GroundMap groundOfPixels(const Layout& l) {
       const int c = x / 56, r = y / 48;
       const G own = l.at(c, r).ground;
       const float fx = static_cast<float>(x), fy = static_cast<float>(y);
-      const float dx = (valueNoise(fx / 23, fy / 23, seed) - 0.5f) * 22 + (valueNoise(fx / 7, fy / 7, seed + 3) - 0.5f) * 6;
-      const float dy = (valueNoise(fx / 23, fy / 23, seed + 1) - 0.5f) * 22 + (valueNoise(fx / 7, fy / 7, seed + 4) - 0.5f) * 6;
+      const float dx =
+          (valueNoise(fx / 23, fy / 23, seed) - 0.5f) * 22 + (valueNoise(fx / 7, fy / 7, seed + 3) - 0.5f) * 6;
+      const float dy =
+          (valueNoise(fx / 23, fy / 23, seed + 1) - 0.5f) * 22 + (valueNoise(fx / 7, fy / 7, seed + 4) - 0.5f) * 6;
       const int wc = std::clamp(static_cast<int>(std::floor((fx + dx) / 56)), 0, l.width - 1);
       const int wr = std::clamp(static_cast<int>(std::floor((fy + dy) / 48)), 0, l.height - 1);
       G g = l.at(wc, wr).ground;
       // Masonry keeps straight edges; natural ground only borrows from a
       // neighbouring cell, never from farther.
-      if (built(own) || built(g) || (straightRoads && (own == G::Road || g == G::Road)) || std::abs(wc - c) > 1 || std::abs(wr - r) > 1)
+      if (built(own) || built(g) || (straightRoads && (own == G::Road || g == G::Road)) || std::abs(wc - c) > 1 ||
+          std::abs(wr - r) > 1)
         g = own;
       m.at[static_cast<std::size_t>(y * m.width + x)] = g;
     }
@@ -60,7 +63,8 @@ void paintGround(Canvas& canvas, const Layout& l, const GroundMap& m) {
   std::vector<bool> plankAcross(l.cells.size());
   for (int r = 0; r < l.height; ++r)
     for (int c = 0; c < l.width; ++c) {
-      const bool wetLeft = c > 0 && wet(l.at(c - 1, r).ground), wetRight = c + 1 < l.width && wet(l.at(c + 1, r).ground);
+      const bool wetLeft = c > 0 && wet(l.at(c - 1, r).ground),
+                 wetRight = c + 1 < l.width && wet(l.at(c + 1, r).ground);
       plankAcross[static_cast<std::size_t>(r * l.width + c)] = !(wetLeft || wetRight);
     }
 
@@ -69,6 +73,7 @@ void paintGround(Canvas& canvas, const Layout& l, const GroundMap& m) {
       const G g = m(x, y);
       int kind = static_cast<int>(g);
       if (g == G::Bridge && !plankAcross[static_cast<std::size_t>((y / 48) * l.width + x / 56)]) kind = kBridgeAcross;
+      if (g == G::Floor && l.at(x / 56, y / 48).footing) kind = static_cast<int>(G::Wall);
       Colour c = tex.at(kind, x, y);
       // Broad light and shade so that repeats of the texture do not show.
       const float broad = valueNoise(static_cast<float>(x) / 170, static_cast<float>(y) / 170, seed) - 0.5f;
@@ -85,7 +90,8 @@ void paintGround(Canvas& canvas, const Layout& l, const GroundMap& m) {
           c = mix(c, rgb(0xD0E4E8), 0.3f);
       } else if (g == G::Lava) {
         int crust = 0;
-        for (const auto& [ox, oy] : {std::pair{0, -6}, {0, 6}, {-6, 0}, {6, 0}}) crust += m(x + ox, y + oy) == G::Lava ? 0 : 1;
+        for (const auto& [ox, oy] : {std::pair{0, -6}, {0, 6}, {-6, 0}, {6, 0}})
+          crust += m(x + ox, y + oy) == G::Lava ? 0 : 1;
         if (crust > 0) c = mix(c, rgb(0x401008), 0.5f);
       } else if (raised(g)) {
         // The front face: the lowest rows of a cliff or wall before the
@@ -94,7 +100,8 @@ void paintGround(Canvas& canvas, const Layout& l, const GroundMap& m) {
         const int d = faceDepth(m, x, y, g, reach);
         if (d <= reach) {
           const float t = static_cast<float>(d) / static_cast<float>(reach);
-          Colour face = g == G::Wall ? tex.at(static_cast<int>(G::Wall), x, y + 7) : tex.at(static_cast<int>(G::Cliff), x / 2, y * 3);
+          Colour face = g == G::Wall ? tex.at(static_cast<int>(G::Wall), x, y + 7)
+                                     : tex.at(static_cast<int>(G::Cliff), x / 2, y * 3);
           face = scaled(face, 0.55f + 0.25f * t);
           if (d == reach) face = shade(face, 0.25f);  // the lit edge at the top of the face
           c = face;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "forge/common/texture.h"
+#include "forge/maps/scenery_feet.h"
 
 namespace kestrel::forge::maps {
 
@@ -85,7 +86,8 @@ bool LayoutBuilder::freeAround(int x, int y, int bw, int bh, int margin) const {
       }
       const Cell& cell = l.at(c, r);
       if (cell.house || cell.prop != Prop::None) return false;
-      if (r >= y && r < y + bh && c >= x && c < x + bw && !(kSoftGround & bit(cell.ground)) && cell.ground != Ground::Floor)
+      if (r >= y && r < y + bh && c >= x && c < x + bw && !(kSoftGround & bit(cell.ground)) &&
+          cell.ground != Ground::Floor)
         return false;
     }
   return true;
@@ -116,6 +118,9 @@ void LayoutBuilder::scatter(Prop p, int count, uint32_t on, bool awayFromRoads) 
           }
       if (nearRoad) continue;
     }
+    // A made thing is not set where it would stand on another's top or
+    // base, as the map draws them.
+    if (made(p) && crowdsAFoot(l, c, r, p)) continue;
     cell.prop = p;
     --count;
   }

@@ -6,8 +6,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "forge/maps/anim_frames.h"
 #include "forge/maps/anim_scenery.h"
 #include "forge/maps/layout_builder.h"
+#include "forge/maps/map_painter.h"
+#include "forge/maps/palettes.h"
+#include "forge/maps/scenery_feet.h"
 #include "rules/stage_treasures.h"
 
 namespace kestrel::forge::maps {
@@ -102,7 +106,9 @@ void placeObjectScenery(Layout& l, Scenery scenery, const AnimObject& o) {
     case Scenery::Brazier:
     case Scenery::HolyFire: {
       const int c = (o.mx + o.w / 2) / 56, r = (o.my + o.h / 2 + 6) / 48;
-      if (l.inside(c, r)) take(c, r, l.at(c, r).ground == G::Road || !walkable(l.at(c, r).ground) ? G::Floor : l.at(c, r).ground, Prop::Fixture);
+      if (l.inside(c, r))
+        take(c, r, l.at(c, r).ground == G::Road || !walkable(l.at(c, r).ground) ? G::Floor : l.at(c, r).ground,
+             Prop::Fixture);
       break;
     }
     case Scenery::Beam:
@@ -134,6 +140,28 @@ void placeAnimationScenery(Layout& l, int animation) {
   for (const AnimGroup& g : animGroups(*a))
     if (g.scenery != Scenery::Glints)
       for (const AnimObject& o : g.objects) placeObjectScenery(l, g.scenery, o);
+}
+
+// The fixtures stand where the game draws its animation, so what the recipe
+// set round them gives way: a made thing or a building that would hide a
+// fixture's foot, or have its own hidden by it, is taken away.
+void clearRoundFixtures(Layout& l, const MapUse& use) {
+  const auto clash = [](const PlacedSprite& a, const PlacedSprite& b) {
+    const bool aFirst = a.y < b.y;
+    return aFirst ? hiddenFoot(a, b) > kMostHiddenFoot : hiddenFoot(b, a) > kMostHiddenFoot;
+  };
+  for (const PlacedSprite& f : animationFixtures(use, paletteOf(l.theme))) {
+    for (std::size_t i = l.buildings.size(); i-- > 0;) {
+      const Building b = l.buildings[i];
+      if (clash(f, buildingPlacement(l, b))) unbuild(l, b.x, b.y);
+    }
+    for (int r = 0; r < l.height; ++r)
+      for (int c = 0; c < l.width; ++c) {
+        Cell& cell = l.at(c, r);
+        if (made(cell.prop) && cell.prop != Prop::Fixture && clash(f, propPlacement(l, c, r, cell.prop)))
+          cell.prop = Prop::None;
+      }
+  }
 }
 
 // What a free cell cut off from the rest becomes: the blocking dressing of
@@ -205,7 +233,8 @@ std::vector<int> regions(const Layout& l, const Window& w, std::vector<int>& lab
 // is none.
 bool cutWay(Layout& l, const Window& w, const Window& frozen, const std::vector<int>& label, int from, int to) {
   const int n = static_cast<int>(l.cells.size());
-  std::vector<int> dist(static_cast<std::size_t>(n), std::numeric_limits<int>::max()), prev(static_cast<std::size_t>(n), -1);
+  std::vector<int> dist(static_cast<std::size_t>(n), std::numeric_limits<int>::max()),
+      prev(static_cast<std::size_t>(n), -1);
   std::deque<int> q;
   for (int i = 0; i < n; ++i)
     if (label[static_cast<std::size_t>(i)] == from) {
@@ -254,11 +283,17 @@ void unite(Layout& l, const Window& w, const Window& frozen) {
     int main = static_cast<int>(std::max_element(sizes.begin(), sizes.end()) - sizes.begin());
     for (int r = 0; r < frozen.height; ++r)
       for (int c = 0; c < frozen.width; ++c)
-        if (label[static_cast<std::size_t>(r * l.width + c)] >= 0) main = label[static_cast<std::size_t>(r * l.width + c)];
+        if (label[static_cast<std::size_t>(r * l.width + c)] >= 0)
+          main = label[static_cast<std::size_t>(r * l.width + c)];
     for (int id = 0; id < static_cast<int>(sizes.size()); ++id) {
       if (id == main) continue;
       bool keep = sizes[static_cast<std::size_t>(id)] >= 4;
       for (std::size_t i = 0; i < l.cells.size(); ++i) keep = keep || (label[i] == id && l.cells[i].keep);
+      // A pocket the place's filler would crowd (a column between a
+      // brazier and a statue) is joined as a larger one is.
+      const Prop filler = fillerOf(l.theme);
+      for (std::size_t i = 0; i < l.cells.size() && !keep && made(filler); ++i)
+        keep = label[i] == id && crowdsAFoot(l, static_cast<int>(i) % l.width, static_cast<int>(i) / l.width, filler);
       if (keep && cutWay(l, w, frozen, label, id, main)) break;
       for (std::size_t i = 0; i < l.cells.size(); ++i)
         if (label[i] == id) l.cells[i].prop = fillerOf(l.theme);
@@ -274,7 +309,8 @@ std::vector<std::pair<int, int>> requiredFreeCells(int map) {
   for (int s = 0; s < kTreasureStageCount; ++s) {
     if (!StageMapTable[static_cast<std::size_t>(s)].isStage() || mapNumberOf(s) != map) continue;
     const TreasureBlock& t = *stageTreasures(s);
-    for (int i = 0; i < t[0]; ++i) cells.push_back({t[static_cast<std::size_t>(1 + 3 * i)], t[static_cast<std::size_t>(2 + 3 * i)]});
+    for (int i = 0; i < t[0]; ++i)
+      cells.push_back({t[static_cast<std::size_t>(1 + 3 * i)], t[static_cast<std::size_t>(2 + 3 * i)]});
   }
   return cells;
 }
@@ -290,6 +326,7 @@ Layout buildLayout(const MapUse& use) {
   if (use.animation == 9) b.shoreRow = 17;
   runRecipe(b);
   placeAnimationScenery(l, use.animation);
+  clearRoundFixtures(l, use);
   for (const auto& [c, r] : requiredFreeCells(use.map)) {
     unbuild(l, c, r);
     Cell& cell = l.at(c, r);

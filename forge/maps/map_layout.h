@@ -42,11 +42,31 @@ enum class Prop : uint8_t {
 
 constexpr bool blocks(Prop p) { return p != Prop::None && p < Prop::Flowers; }
 
+// A thing made and set down on its own (a pillar, a statue, a crate, a
+// fixture), as against growth and stone, which stand in clumps one before
+// the other as woods and rocks do, and the dressing of free cells.
+constexpr bool made(Prop p) {
+  switch (p) {
+    case Prop::Tree:
+    case Prop::Pine:
+    case Prop::Palm:
+    case Prop::DeadTree:
+    case Prop::Rock:
+    case Prop::Cactus:
+    case Prop::Stalagmite:
+    case Prop::Crystal: return false;
+    default: return blocks(p);
+  }
+}
+
 struct Cell {
   Ground ground = Ground::Grass;
   Prop prop = Prop::None;
   bool house = false;  // part of a building's footprint
   bool keep = false;   // must stay free (treasure cells)
+  // A stretch of wall fallen to its footing: floor to walk on, its stones
+  // laid in the wall's courses so they line up with the standing stretches.
+  bool footing = false;
   bool blocked() const { return house || blocks(prop) || !walkable(ground); }
 };
 

@@ -17,15 +17,31 @@ namespace {
 // pixels are covered.
 constexpr int kCoveredPixels = 120;
 
-int variantOf(int c, int r, int salt) { return static_cast<int>(latticeHash(c, r, static_cast<uint32_t>(salt)) * 1000); }
-
-bool tall(Prop p) {
-  return p == Prop::Tree || p == Prop::Pine || p == Prop::Palm || p == Prop::DeadTree || p == Prop::Pillar || p == Prop::Statue ||
-         p == Prop::Well || p == Prop::Cactus || p == Prop::Stalagmite || p == Prop::Crystal;
+int variantOf(int c, int r, int salt) {
+  return static_cast<int>(latticeHash(c, r, static_cast<uint32_t>(salt)) * 1000);
 }
 
-// The sprites of the map in the order they are drawn: back to front.
-std::vector<PlacedSprite> placeSprites(const Layout& l, const MapUse& use, const Palette& pal) {
+bool tall(Prop p) {
+  return p == Prop::Tree || p == Prop::Pine || p == Prop::Palm || p == Prop::DeadTree || p == Prop::Pillar ||
+         p == Prop::Statue || p == Prop::Well || p == Prop::Cactus || p == Prop::Stalagmite || p == Prop::Crystal;
+}
+}  // namespace
+
+PlacedSprite propPlacement(const Layout& l, int c, int r, Prop prop) {
+  const int v = variantOf(c, r, l.map);
+  const bool dressing = !blocks(prop);
+  const int jx = dressing ? (v % 30) - 15 : (v % 9) - 4, jy = dressing ? ((v / 30) % 24) - 12 : 0;
+  return {propSprite(prop, paletteOf(l.theme), v), 56 * c + 28 + jx, 48 * r + 42 + jy, tall(prop), made(prop)};
+}
+
+PlacedSprite buildingPlacement(const Layout& l, const Building& b) {
+  SceneSprite s = buildingSprite(b, paletteOf(l.theme), variantOf(b.x, b.y, 3));
+  const int fx = 56 * b.x + s.footX, fy = 48 * (b.y + b.h) - 2;
+  return {std::move(s), fx, fy, true, true};
+}
+
+std::vector<PlacedSprite> mapSprites(const Layout& l, const MapUse& use) {
+  const Palette& pal = paletteOf(l.theme);
   std::vector<PlacedSprite> out;
   for (int r = 0; r < l.height; ++r)
     for (int c = 0; c < l.width; ++c) {
@@ -33,16 +49,14 @@ std::vector<PlacedSprite> placeSprites(const Layout& l, const MapUse& use, const
       const int x = 56 * c, y = 48 * r;
       const int v = variantOf(c, r, l.map);
       if (cell.prop != Prop::None && cell.prop != Prop::Fixture) {
-        const bool dressing = !blocks(cell.prop);
-        const int jx = dressing ? (v % 30) - 15 : (v % 9) - 4, jy = dressing ? ((v / 30) % 24) - 12 : 0;
-        out.push_back({propSprite(cell.prop, pal, v), x + 28 + jx, y + 42 + jy, tall(cell.prop)});
+        out.push_back(propPlacement(l, c, r, cell.prop));
       } else if (cell.ground == Ground::Forest && !cell.house) {
         // Two or three trees stand in each cell of woods, their feet at the
         // cell's front so their crowns hide what stands among them.
         const Prop kind = l.theme == Theme::Snow || l.theme == Theme::Mountain ? Prop::Pine : Prop::Tree;
-        out.push_back({propSprite(kind, pal, v), x + 14 + v % 6, y + 44, true});
-        out.push_back({propSprite(kind, pal, v + 1), x + 40 + (v / 6) % 6, y + 46, true});
-        if (v % 3 == 0) out.push_back({propSprite(kind, pal, v + 2), x + 28, y + 30, true});
+        out.push_back({propSprite(kind, pal, v), x + 14 + v % 6, y + 44, true, false});
+        out.push_back({propSprite(kind, pal, v + 1), x + 40 + (v / 6) % 6, y + 46, true, false});
+        if (v % 3 == 0) out.push_back({propSprite(kind, pal, v + 2), x + 28, y + 30, true, false});
       }
       if (cell.ground == Ground::Bridge) {
         // Railings: along the near and far edges of a bridge crossed down
@@ -60,18 +74,16 @@ std::vector<PlacedSprite> placeSprites(const Layout& l, const MapUse& use, const
           box(rail.canvas, 0, 40, 56, 41.5f, lit);
           for (float px : {2.0f, 26.0f, 50.0f}) box(rail.canvas, px, 36, px + 4, 50, wood);
         }
-        out.push_back({std::move(rail), x, y + 50, true});
+        out.push_back({std::move(rail), x, y + 50, true, false});
       }
     }
-  for (const Building& b : l.buildings) {
-    SceneSprite s = buildingSprite(b, pal, variantOf(b.x, b.y, 3));
-    const int fx = 56 * b.x + s.footX, fy = 48 * (b.y + b.h) - 2;
-    out.push_back({std::move(s), fx, fy, true});
-  }
+  for (const Building& b : l.buildings) out.push_back(buildingPlacement(l, b));
   for (PlacedSprite& p : animationFixtures(use, pal)) out.push_back(std::move(p));
   std::stable_sort(out.begin(), out.end(), [](const PlacedSprite& a, const PlacedSprite& b) { return a.y < b.y; });
   return out;
 }
+
+namespace {
 
 // Draws a sprite; where it stands in front of a free cell (its foot lower
 // on the map than units of that cell stand) its pixels count in `front`.
@@ -94,16 +106,16 @@ void drawSprite(Canvas& canvas, const PlacedSprite& p, const Layout& l, std::vec
 
 ForgedMap forgeMap(const MapUse& use) {
   const Layout l = buildLayout(use);
-  const Palette& pal = paletteOf(l.theme);
   const GroundMap ground = groundOfPixels(l);
   Canvas canvas(ground.width, ground.height, rgb(0x000000));
   paintGround(canvas, l, ground);
   paintAnimationGround(canvas, use, ground);
 
-  const std::vector<PlacedSprite> sprites = placeSprites(l, use, pal);
+  const std::vector<PlacedSprite> sprites = mapSprites(l, use);
   for (const PlacedSprite& p : sprites)
     if (p.sprite.shadowRadius > 0)
-      groundShadow(canvas, static_cast<float>(p.x) + 6, static_cast<float>(p.y) - 1, p.sprite.shadowRadius, p.sprite.shadowRadius * 0.45f, 0.45f);
+      groundShadow(canvas, static_cast<float>(p.x) + 6, static_cast<float>(p.y) - 1, p.sprite.shadowRadius,
+                   p.sprite.shadowRadius * 0.45f, 0.45f);
   std::vector<uint8_t> front(static_cast<std::size_t>(canvas.width() * canvas.height()));
   for (const PlacedSprite& p : sprites) drawSprite(canvas, p, l, front);
 

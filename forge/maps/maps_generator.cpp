@@ -2,12 +2,12 @@
 // and back-map mask grids, and the pictures of its background animation.
 #include <cstdio>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "forge/forge.h"
 #include "forge/maps/map_painter.h"
 #include "forge/maps/map_sizes.h"
+#include "forge/work_pool.h"
 #include "platform/byte_writer.h"
 
 namespace kestrel::forge::maps {
@@ -29,37 +29,31 @@ std::vector<uint8_t> gridFile(int width, int height, const std::vector<Byte>& ce
   return std::move(out).take();
 }
 
+// Maps are independent: each is painted on one of the forge's threads and
+// its files written as soon as it is done.
 void run(Output& out) {
   const std::vector<MapUse> uses = mapUses();
-  std::vector<ForgedMap> forged(uses.size());
-  // Maps are independent: paint them on two threads, write them in order.
-  const unsigned workers = 2;
-  std::vector<std::thread> threads;
-  std::exception_ptr failure;
-  for (unsigned t = 0; t < workers; ++t)
-    threads.emplace_back([&, t] {
-      try {
-        for (std::size_t i = t; i < uses.size(); i += workers) forged[i] = forgeMap(uses[i]);
-      } catch (...) {
-        failure = std::current_exception();
-      }
-    });
-  for (auto& t : threads) t.join();
-  if (failure) std::rethrow_exception(failure);
-
-  for (std::size_t i = 0; i < uses.size(); ++i) {
+  parallelFor(uses.size(), [&](std::size_t i) {
     const MapUse& use = uses[i];
-    const ForgedMap& m = forged[i];
+    const ForgedMap m = forgeMap(use);
     const std::string base = ".\\backgrd\\bstage" + twoDigits(use.map);
     out.writePicture(base + ".pxr", m.background);
     out.write(base + ".map", gridFile(use.size.width, use.size.height, m.terrain));
     out.write(base + ".nfo", gridFile(use.size.width, use.size.height, m.transe));
     if (use.mask) out.write(base + ".tnt", gridFile(56 * use.size.width, 48 * use.size.height, m.backMap));
     if (m.animation) out.writePicture(".\\bgani\\bgani" + twoDigits(use.animPicture) + ".pxr", *m.animation);
-  }
+  });
 }
 
-const Registration reg{{"maps", "stage map backgrounds, grids and background animations", &run}};
+// A background and two grids a map, a mask for the maps that have one and
+// a picture for the animated ones.
+int files() {
+  int n = 0;
+  for (const MapUse& use : mapUses()) n += 3 + (use.mask ? 1 : 0) + (use.animation != 0 ? 1 : 0);
+  return n;
+}
+
+const Registration reg{{"maps", "stage map backgrounds, grids and background animations", &run, &files}};
 }  // namespace
 
 }  // namespace kestrel::forge::maps

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "forge/maps/layout_builder.h"
+#include "forge/maps/scenery_feet.h"
 
 namespace kestrel::forge::maps {
 
@@ -131,7 +132,8 @@ void layForest(LayoutBuilder& b) {
   b.patches(G::Forest, 4, 0.5f, 31, bit(G::Grass));
   b.path(0, fh(b) * b.rng.unit(), fw(b) - 1, fh(b) * b.rng.unit(), G::Dirt, 1, 4, bit(G::Grass) | bit(G::Forest));
   b.path(fw(b) * b.rng.unit(), 0, fw(b) * b.rng.unit(), fh(b) - 1, G::Dirt, 1, 4, bit(G::Grass) | bit(G::Forest));
-  if (b.rng.chance(0.5f)) b.path(fw(b) - 1, 0, fw(b) * 0.6f, fh(b) - 1, G::Shallow, 1, 3, bit(G::Grass) | bit(G::Forest));
+  if (b.rng.chance(0.5f))
+    b.path(fw(b) - 1, 0, fw(b) * 0.6f, fh(b) - 1, G::Shallow, 1, 3, bit(G::Grass) | bit(G::Forest));
   b.patches(G::Hills, 6, 0.7f, 32, bit(G::Grass));
   woodedEdges(b, Prop::Tree, 0.55f);
   b.scatter(Prop::Tree, b.w() * b.h() / 9, bit(G::Grass) | bit(G::Forest));
@@ -265,10 +267,15 @@ void layRuins(LayoutBuilder& b) {
   for (int r = y0; r <= y1; ++r)
     for (int c : {x0, x1})
       if (b.noise(static_cast<float>(c), static_cast<float>(r) * 0.5f, 113) > 0.5f) b.l.at(c, r).ground = G::Wall;
+  for (int c = x0; c <= x1; ++c)
+    for (int r = y0; r <= y1; ++r)
+      if ((c == x0 || c == x1 || r == y0 || r == y1) && b.l.at(c, r).ground == G::Floor) b.l.at(c, r).footing = true;
   b.patches(G::Rubble, 2.5f, 0.64f, 114, bit(G::Floor) | bit(G::Grass));
-  for (int y = y0 + 2; y < y1 - 1; y += 3)
-    for (int x = x0 + 2; x < x1 - 1; x += 3) b.prop(x, y, Prop::Pillar);
+  // The altar first; a pillar that would stand straight before it is left out.
   b.prop((x0 + x1) / 2, y0 + 1, Prop::Altar);
+  for (int y = y0 + 2; y < y1 - 1; y += 3)
+    for (int x = x0 + 2; x < x1 - 1; x += 3)
+      if (!crowdsAFoot(b.l, x, y, Prop::Pillar)) b.prop(x, y, Prop::Pillar);
   b.scatter(Prop::Statue, 3, bit(G::Grass) | bit(G::Dirt));
   b.scatter(Prop::Tree, b.w() * b.h() / 30, bit(G::Grass));
   b.scatter(Prop::Rock, b.w() * b.h() / 50, bit(G::Grass) | bit(G::Dirt));

@@ -42,7 +42,9 @@ void run(Output& out) {
   out.write(".\\menu\\gameover.bmp", toBmp24(paintGameOver()));
 }
 
-const Registration reg{{"menu", "title picture, its menu picture, game-over picture", &run}};
+int files() { return 3; }
+
+const Registration reg{{"menu", "title picture, its menu picture, game-over picture", &run, &files}};
 }  // namespace
 
 }  // namespace kestrel::forge::menu

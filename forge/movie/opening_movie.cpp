@@ -44,7 +44,9 @@ void run(Output& out) {
   out.write("opening.avi", *bytes);
 }
 
-const Registration reg{{"movie", "opening.avi: the opening movie with its sound track", &run}};
+int files() { return 1; }
+
+const Registration reg{{"movie", "opening.avi: the opening movie with its sound track", &run, &files}};
 
 }  // namespace
 

@@ -1,17 +1,13 @@
 // The disc's music tracks 2 to 22 as Ogg Vorbis files, each exactly as long
 // as the track-length table says, so the shell's repeat rule and the files agree.
-#include <algorithm>
-#include <atomic>
 #include <cstdio>
-#include <exception>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 #include "forge/forge.h"
 #include "forge/music/compose.h"
 #include "forge/music/ogg_vorbis.h"
 #include "forge/music/pieces.h"
+#include "forge/work_pool.h"
 #include "media/track_lengths.h"
 
 namespace kestrel::forge::music {
@@ -27,36 +23,19 @@ std::vector<uint8_t> forgeTrack(const Piece& piece) {
   return encodeOggVorbis(mix, kQuality, piece.track, piece.role);
 }
 
-// The tracks are made side by side (each on its own is deterministic) and
-// written in track order.
+// The tracks are made side by side on the forge's threads (each on its
+// own is deterministic), each written as soon as it is encoded.
 void run(Output& out) {
-  std::vector<std::vector<uint8_t>> files(kPieces.size());
-  std::atomic<size_t> next{0};
-  std::exception_ptr failure;
-  std::mutex failureLock;
-  auto worker = [&] {
-    for (size_t i = next++; i < kPieces.size(); i = next++) {
-      try {
-        files[i] = forgeTrack(kPieces[i]);
-      } catch (...) {
-        std::lock_guard lock(failureLock);
-        failure = std::current_exception();
-      }
-    }
-  };
-  const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8);
-  std::vector<std::thread> pool;
-  for (size_t t = 0; t < threads; ++t) pool.emplace_back(worker);
-  for (auto& t : pool) t.join();
-  if (failure) std::rethrow_exception(failure);
-  for (size_t i = 0; i < kPieces.size(); ++i) {
+  parallelFor(kPieces.size(), [&](std::size_t i) {
     char name[32];
     std::snprintf(name, sizeof name, "music\\track%02d.ogg", kPieces[i].track);
-    out.write(name, files[i]);
-  }
+    out.write(name, forgeTrack(kPieces[i]));
+  });
 }
 
-const Registration reg{{"music", "music/track02.ogg .. track22.ogg: the disc's music tracks", &run}};
+int files() { return static_cast<int>(kPieces.size()); }
+
+const Registration reg{{"music", "music/track02.ogg .. track22.ogg: the disc's music tracks", &run, &files}};
 
 }  // namespace
 

@@ -7,7 +7,9 @@ namespace kestrel::forge {
 namespace {
 void run(Output& out) { out.write(".\\sound.dll", buildSoundModule()); }
 
-const Registration reg{{"sounds", "sound.dll: the 65 sound effects, synthesised", &run}};
+int files() { return 1; }
+
+const Registration reg{{"sounds", "sound.dll: the 65 sound effects, synthesised", &run, &files}};
 }  // namespace
 
 }  // namespace kestrel::forge

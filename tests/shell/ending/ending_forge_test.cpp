@@ -19,7 +19,6 @@ namespace {
 
 using namespace testing;
 using namespace ending;
-using forge::kPxrBlack;
 
 // Every picture of the ending with the size the ending expects of it.
 struct Expected {
@@ -73,16 +72,26 @@ TEST_F(EndingForge, EveryPictureAtTheSizeTheEndingDrawsIt) {
   }
 }
 
-TEST_F(EndingForge, NoPictureIsKeyedSoNonePixelIsZero) {
-  // The ending draws them all opaque, and the fades take 0 for transparent.
-  for (const auto& [file, p] : *pictures) EXPECT_EQ(std::count(p.pixels.begin(), p.pixels.end(), 0), 0) << file;
+// The pictures drawn on the story's black panels and on the black closing
+// screen keep black as 0, the black a fade ends on; the photographs and the
+// credits have no black ground and keep the forge's opaque black.
+bool onBlack(const std::string& file) {
+  for (const auto& p : {kBackground, kScrollText[0], kScrollText[1], kLines, kClosingBack, kClosingMark})
+    if (file == p.file) return true;
+  return false;
 }
 
-// A rectangle of a picture that is all opaque black.
+TEST_F(EndingForge, NoPictureIsKeyedSoNonePixelIsZero) {
+  // The ending draws them all opaque; only the pictures on black hold 0.
+  for (const auto& [file, p] : *pictures)
+    if (!onBlack(file)) EXPECT_EQ(std::count(p.pixels.begin(), p.pixels.end(), 0), 0) << file;
+}
+
+// A rectangle of a picture that is all black, as the pictures on black keep it.
 bool allBlack(const PxrPicture& p, const Rect& r) {
   for (int y = r.top; y < r.bottom; ++y)
     for (int x = r.left; x < r.right; ++x)
-      if (p.at(x, y) != kPxrBlack) return false;
+      if (p.at(x, y) != 0) return false;
   return true;
 }
 

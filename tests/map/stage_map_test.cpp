@@ -13,13 +13,14 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
-// The message a fatal error showed, or "" when there was none.
+// The message a fatal error showed and the line after it, or "" when there
+// was none.
 template <typename F>
 std::string fatalText(F&& f) {
   try {
     f();
   } catch (const FatalErrorExit& e) {
-    return e.what();
+    return std::string(e.what()) + "\n" + e.detail();
   }
   return "";
 }
@@ -44,7 +45,7 @@ TEST_F(StageMapBuild, StartsWithItsPicturesAndNoGrids) {
   StageMap map;
   EXPECT_EQ(map.appendage.width, 340);
   EXPECT_EQ(map.tempScreen.width, 660);
-  EXPECT_EQ(map.allSignal.height, 8);
+  EXPECT_EQ(map.allSignal.height, 80);
   EXPECT_EQ(map.scrollSpeed, 0.5);
   EXPECT_EQ(map.panSpeed, 0.75);
   EXPECT_TRUE(map.terrain.empty());

@@ -38,12 +38,13 @@ class FontLoading : public ::testing::Test {
   }
   ~FontLoading() override { testing::resetProcessState(); }
 
-  // The text FatalError was given, or "" when LoadFonts returned.
+  // The text FatalError was given and the line after it, or "" when
+  // LoadFonts returned.
   std::string loadFontsError() {
     try {
       LoadFonts();
     } catch (const FatalErrorExit& e) {
-      return e.what();
+      return std::string(e.what()) + "\n" + e.detail();
     }
     return "";
   }

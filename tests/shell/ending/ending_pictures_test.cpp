@@ -47,9 +47,12 @@ TEST(EndingVariants, DifferOnlyByTheScrollingText) {
   }
 }
 
-// The text names the picture after the game's own words.
-auto endingFailure(std::string_view file) {
-  return AllOf(HasSubstr(kEndingPictureFailed), HasSubstr(std::string(file)));
+// The box shows the game's own words; the line after them names the
+// picture's real path and why it failed.
+void expectEndingFailure(const FatalErrorExit& e, std::string_view file) {
+  EXPECT_STREQ(e.what(), kEndingPictureFailed);
+  const std::string name(file.substr(file.rfind('\\') + 1));
+  EXPECT_THAT(e.detail(), AllOf(HasSubstr("menu/" + name), HasSubstr("no such file")));
 }
 
 TEST(EndingMissingPicture, TheConstructorStopsTheGameNamingThePicture) {
@@ -70,7 +73,7 @@ TEST(EndingMissingPicture, TheConstructorStopsTheGameNamingThePicture) {
       EndingScreen screen(c.variant);
       ADD_FAILURE() << c.file << " is missing, yet the ending started";
     } catch (const FatalErrorExit& e) {
-      EXPECT_THAT(e.what(), endingFailure(c.file));
+      expectEndingFailure(e, c.file);
       EXPECT_EQ(display.primary, nullptr) << "the display is released";
     }
   }
@@ -107,7 +110,7 @@ TEST(EndingMissingPicture, ALaterPhotographOrCreditStopsTheGameWhenItsTurnComes)
       }
       ADD_FAILURE() << c.file << " is missing, yet the ending went on";
     } catch (const FatalErrorExit& e) {
-      EXPECT_THAT(e.what(), endingFailure(c.file));
+      expectEndingFailure(e, c.file);
       EXPECT_EQ(phase, c.phase) << c.file;
       EXPECT_EQ(counter, c.counterBefore) << c.file;
       const double level = phase == kEndingStory ? screen.clockA.level : fadeClocks.FadeLevel;

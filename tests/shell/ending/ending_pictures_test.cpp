@@ -79,6 +79,37 @@ TEST(EndingMissingPicture, TheConstructorStopsTheGameNamingThePicture) {
   }
 }
 
+// Every picture of the ending has the size the ending gives it: one of
+// another size is a damaged file, when it is loaded at the start or in its
+// turn.
+TEST(EndingPictureSizes, APictureOfAnotherSizeIsFatalNamingItsSize) {
+  for (const PictureFile& p : {kBackground, kScrollText[0], kLines, kClosingBack, kClosingMark}) {
+    EndingRig rig;
+    rig.writeEndingPictures();
+    const auto file = fileOf(rig.rig.folder(), p.file);
+    writePicture(file, makePxrPicture(p.width, p.height - 1));
+    try {
+      EndingScreen screen(1);
+      ADD_FAILURE() << p.file << " of the wrong size was taken";
+    } catch (const FatalErrorExit& e) {
+      EXPECT_STREQ(e.what(), kEndingPictureFailed);
+      EXPECT_EQ(e.detail(), file.string() + ": is " + std::to_string(p.width) + " x " + std::to_string(p.height - 1) +
+                                ", the game needs " + std::to_string(p.width) + " x " + std::to_string(p.height));
+    }
+  }
+  EndingRig rig;
+  rig.writeEndingPictures();
+  writePicture(fileOf(rig.rig.folder(), photoFile(2)), makePxrPicture(1, 1));
+  EndingScreen screen(1);
+  try {
+    for (int i = 0; i < 100000; ++i) rig.frame(screen, 100);
+    ADD_FAILURE() << "a 1 x 1 second photograph was taken";
+  } catch (const FatalErrorExit& e) {
+    EXPECT_THAT(e.detail(), HasSubstr("photo2.pxr: is 1 x 1, the game needs 177 x 245"));
+    EXPECT_EQ(screen.counter, 2);
+  }
+}
+
 TEST(EndingMissingPicture, TheOtherVariantsTextIsNotNeeded) {
   EndingRig rig;
   rig.writeEndingPictures();

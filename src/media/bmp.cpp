@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "media/picture_limits.h"
+#include "platform/picture_limits.h"
 #include "platform/byte_reader.h"
 #include "platform/byte_writer.h"
 

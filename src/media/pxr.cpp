@@ -4,7 +4,7 @@
 #include <fstream>
 #include <string>
 
-#include "media/picture_limits.h"
+#include "platform/picture_limits.h"
 #include "platform/byte_reader.h"
 #include "platform/byte_writer.h"
 #include "platform/file_reader.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "media/bmp.h"
-#include "media/picture_limits.h"
+#include "platform/picture_limits.h"
 #include "media/pxr.h"
 #include "platform/file_reader.h"
 #include "platform/game_files.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/picture_limits.h"
 #include "platform/byte_reader.h"
 #include "platform/byte_writer.h"
+#include "platform/picture_limits.h"
 
 namespace kestrel {
 

@@ -4,10 +4,10 @@
 #include <fstream>
 #include <string>
 
-#include "platform/picture_limits.h"
 #include "platform/byte_reader.h"
 #include "platform/byte_writer.h"
 #include "platform/file_reader.h"
+#include "platform/picture_limits.h"
 
 namespace kestrel {
 
@@ -55,8 +55,8 @@ Result<PxrSize> readHeader(const Bytes& bytes) {
   KESTREL_TRY(checkPictureSize(size.width, size.height));
   const uint64_t needed = kPxrHeaderBytes + static_cast<uint64_t>(size.height) * pxrRowBytes(size.width);
   if (bytes.size() < needed) {
-    return fail("too short: a " + std::to_string(size.width) + " x " + std::to_string(size.height) +
-                " picture needs " + std::to_string(needed) + " bytes, the file has " + std::to_string(bytes.size()));
+    return fail("too short: a " + std::to_string(size.width) + " x " + std::to_string(size.height) + " picture needs " +
+                std::to_string(needed) + " bytes, the file has " + std::to_string(bytes.size()));
   }
   return size;
 }
@@ -165,8 +165,8 @@ Result<PxrPicture> loadPxrPicture(const std::filesystem::path& file) {
   if (!size) return fail(size.error().within(file.string()));
   PxrPicture picture = makePxrPicture(size->width, size->height);
   if (size->width > 0 && size->height > 0) {
-    const auto read = readPxr(file, picture.pixels.data(), size->width * 2, 0, 0, size->width, size->height,
-                              PxrConversion::To555);
+    const auto read =
+        readPxr(file, picture.pixels.data(), size->width * 2, 0, 0, size->width, size->height, PxrConversion::To555);
     if (!read) return fail(read.error().within(file.string()));
   }
   return picture;

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "media/bmp.h"
-#include "platform/picture_limits.h"
 #include "media/pxr.h"
 #include "platform/file_reader.h"
 #include "platform/game_files.h"
+#include "platform/picture_limits.h"
 
 namespace kestrel {
 
@@ -56,7 +56,8 @@ Result<std::unique_ptr<Surface>> fromPxr(ReadSize&& size, ReadRows&& read, int s
   if (!conversion) return fail("the display's pixel layout has no PXR conversion");
   KESTREL_ASSIGN_OR_RETURN(const PxrSize stored, size());
   if (sx == 0 && sy == 0 && width == 0 && height == 0) {
-    if (stored.width == 0 || stored.height == 0) return fail("bad header: a picture of " + sizeText(stored.width, stored.height));
+    if (stored.width == 0 || stored.height == 0)
+      return fail("bad header: a picture of " + sizeText(stored.width, stored.height));
     width = stored.width;
     height = stored.height;
   }
@@ -171,7 +172,8 @@ void Sprite::refuse(std::string cause) {
 }
 
 void Sprite::requireSize(int w, int h) {
-  if (sp_surface && (width != w || height != h)) refuse("is " + sizeText(width, height) + ", the game needs " + sizeText(w, h));
+  if (sp_surface && (width != w || height != h))
+    refuse("is " + sizeText(width, height) + ", the game needs " + sizeText(w, h));
 }
 
 void Sprite::requireAtLeast(int w, int h) {

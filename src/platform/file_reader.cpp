@@ -31,7 +31,7 @@ Result<uint64_t> checkKind(const struct stat& st, uint64_t maxBytes) {
 Result<RegularFile> RegularFile::open(const std::filesystem::path& file, uint64_t maxBytes) {
   // Looked at before it is opened, so that opening never waits on a FIFO or
   // wakes a device; looked at again once open, in case the path changed.
-  struct stat st{};
+  struct stat st {};
   if (::stat(file.c_str(), &st) != 0) {
     const int error = errno;
     if (error == ENOENT || error == ENOTDIR) return fail(kNoSuchFile);

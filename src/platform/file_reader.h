@@ -23,15 +23,15 @@ namespace kestrel {
 // (the widest picture is under 4 MB, sound.dll a few MB).
 namespace file_limit {
 inline constexpr uint64_t kMiB = uint64_t{1} << 20;
-inline constexpr uint64_t kPicture = 64 * kMiB;    // PXR and BMP pictures
-inline constexpr uint64_t kGrid = 32 * kMiB;       // .map, .nfo and .tnt grids
-inline constexpr uint64_t kModule = 64 * kMiB;     // sound.dll
-inline constexpr uint64_t kWave = 64 * kMiB;       // a loose sound effect
-inline constexpr uint64_t kScript = 16 * kMiB;     // input scripts, stage scripts
-inline constexpr uint64_t kSettings = 1 * kMiB;    // the settings file
-inline constexpr uint64_t kText = 16 * kMiB;       // authored text and other small text files
-inline constexpr uint64_t kMovieHead = 4 * kMiB;   // the start of a movie, where its stream lists lie
-inline constexpr uint64_t kAny = 1024 * kMiB;      // what the forge and the tools read back
+inline constexpr uint64_t kPicture = 64 * kMiB;   // PXR and BMP pictures
+inline constexpr uint64_t kGrid = 32 * kMiB;      // .map, .nfo and .tnt grids
+inline constexpr uint64_t kModule = 64 * kMiB;    // sound.dll
+inline constexpr uint64_t kWave = 64 * kMiB;      // a loose sound effect
+inline constexpr uint64_t kScript = 16 * kMiB;    // input scripts, stage scripts
+inline constexpr uint64_t kSettings = 1 * kMiB;   // the settings file
+inline constexpr uint64_t kText = 16 * kMiB;      // authored text and other small text files
+inline constexpr uint64_t kMovieHead = 4 * kMiB;  // the start of a movie, where its stream lists lie
+inline constexpr uint64_t kAny = 1024 * kMiB;     // what the forge and the tools read back
 }  // namespace file_limit
 
 // An open regular file of at most a limit's bytes, read by offset. Move-only;

@@ -55,7 +55,7 @@ testing::ProgramResult runLimited(const std::vector<std::string>& args, const st
 
 struct RunCase {
   std::string name;
-  std::string file;   // under the data folder
+  std::string file;  // under the data folder
   Damage damage = Damage::Missing;
   std::vector<uint8_t> bytes;  // written instead of the damage when given
   bool pictureOfOneByOne = false;
@@ -65,6 +65,21 @@ struct RunCase {
 };
 
 std::ostream& operator<<(std::ostream& out, const RunCase& c) { return out << c.name; }
+
+// A damage as a part of a test's name: "ASparse16GiBFile".
+std::string caseName(Damage d) {
+  switch (d) {
+    case Damage::Missing: return "Missing";
+    case Damage::Empty: return "Empty";
+    case Damage::Half: return "CutInHalf";
+    case Damage::FlippedHeader: return "WithItsHeaderFlipped";
+    case Damage::Folder: return "AFolder";
+    case Damage::Fifo: return "AFifo";
+    case Damage::LinkToDevZero: return "ALinkToDevZero";
+    case Damage::Sparse16GiB: return "ASparse16GiBFile";
+  }
+  return "";
+}
 
 std::vector<uint8_t> onePixelPxr() { return {'P', 'X', 'R', ' ', 1, 0, 1, 0, 0x21, 0x04, 0, 0}; }
 
@@ -76,7 +91,8 @@ std::vector<RunCase> runCases() {
   std::vector<RunCase> cases;
   auto add = [&](std::string name, std::string file, Damage d, std::vector<std::string> args, std::string message,
                  std::string cause) {
-    cases.push_back({std::move(name), std::move(file), d, {}, false, std::move(args), std::move(message), std::move(cause)});
+    cases.push_back(
+        {std::move(name), std::move(file), d, {}, false, std::move(args), std::move(message), std::move(cause)});
   };
   auto addBytes = [&](std::string name, std::string file, std::vector<uint8_t> bytes, std::vector<std::string> args,
                       std::string message, std::string cause) {
@@ -85,21 +101,25 @@ std::vector<RunCase> runCases() {
   };
   // sound.dll, read at start-up: every damage, and the crafted module whose
   // long shared names kept the CPU busy for minutes.
-  const char* dllCauses[] = {"no such file", "not a module", "a resource lies outside the file", "not a module",
-                             "is a folder", "is not a regular file", "is not a regular file", "larger than 67108864"};
-  for (size_t i = 0; i < std::size(testing::kEveryDamage); ++i) {
-    const Damage d = testing::kEveryDamage[i];
-    add("SoundDll_" + std::to_string(i), "sound.dll", d, kTitle, "sound.dll failed", dllCauses[i]);
+  for (Damage d : testing::kEveryDamage) {
+    const char* cause = d == Damage::Empty || d == Damage::FlippedHeader ? "not a module (no MZ header)"
+                        : d == Damage::Half                              ? "a resource lies outside the file"
+                        : d == Damage::Sparse16GiB                       ? "larger than 67108864 bytes"
+                                                                         : testing::damageCause(d);
+    add(std::string("SoundDll") + caseName(d), "sound.dll", d, kTitle, "sound.dll failed", cause);
   }
   addBytes("SoundDllOfLongSharedNames", "sound.dll", testing::craftedLongNamesModule(), kTitle, "sound.dll failed",
            "resource names too long in all");
   // The title picture; a missing one is the data folder's check's to report
   // (below).
-  const char* titleCauses[] = {"", "too short: 0 bytes", "too short: a 640 x 480 picture needs", "bad header",
-                               "is a folder", "is not a regular file", "is not a regular file", "larger than 67108864"};
-  for (size_t i = 1; i < std::size(testing::kEveryDamage); ++i) {
-    add("TitlePicture_" + std::to_string(i), "menu/sa.pxr", testing::kEveryDamage[i], kTitle, "sa Surface creat faild",
-        titleCauses[i]);
+  for (Damage d : testing::kEveryDamage) {
+    if (d == Damage::Missing) continue;
+    const char* cause = d == Damage::Empty           ? "too short: 0 bytes"
+                        : d == Damage::Half          ? "too short: a 640 x 480 picture needs"
+                        : d == Damage::FlippedHeader ? "bad header: no PXR magic"
+                        : d == Damage::Sparse16GiB   ? "larger than 67108864 bytes"
+                                                     : testing::damageCause(d);
+    add(std::string("TitlePicture") + caseName(d), "menu/sa.pxr", d, kTitle, "sa Surface creat faild", cause);
   }
   addBytes("TitlePictureAnnouncing65535Squared", "menu/sa.pxr", {'P', 'X', 'R', ' ', 0xFF, 0xFF, 0xFF, 0xFF}, kTitle,
            "sa Surface creat faild", "65535 x 65535 is larger than any picture of the game");
@@ -224,8 +244,8 @@ TEST_F(DamagedDataRun, AFolderThatCannotServeIsNamedWithHowToMakeOne) {
          std::filesystem::create_directory(f);
        },
        "is empty"},
-      {"without its title picture", [](const std::filesystem::path& f) { std::filesystem::remove(f / "menu" / "sa.pxr"); },
-       "has no menu/sa.pxr"},
+      {"without its title picture",
+       [](const std::filesystem::path& f) { std::filesystem::remove(f / "menu" / "sa.pxr"); }, "has no menu/sa.pxr"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -16,8 +16,8 @@
 namespace kestrel {
 namespace {
 
-using ::testing::HasSubstr;
 using testing::Damage;
+using ::testing::HasSubstr;
 using testing::TempFolder;
 
 const std::vector<uint8_t> kContent = {'P', 'X', 'R', ' ', 1, 0, 1, 0, 9, 9, 9, 9};
@@ -118,8 +118,10 @@ TEST(GameFilesRead, TheErrorNamesTheRealPathTried) {
   testing::writeBytes(root / "MENU" / "Sa.PXR", kContent);
   GameFiles files(root.path());
   EXPECT_EQ(files.read(".\\menu\\sa.pxr", 100), kContent);
-  EXPECT_EQ(files.read(".\\menu\\none.pxr", 100).error().reason, (root / "MENU" / "none.pxr").string() + ": no such file");
-  EXPECT_EQ(files.read(".\\spr\\Tile.pxr", 100).error().reason, (root / "spr" / "Tile.pxr").string() + ": no such file");
+  EXPECT_EQ(files.read(".\\menu\\none.pxr", 100).error().reason,
+            (root / "MENU" / "none.pxr").string() + ": no such file");
+  EXPECT_EQ(files.read(".\\spr\\Tile.pxr", 100).error().reason,
+            (root / "spr" / "Tile.pxr").string() + ": no such file");
   EXPECT_EQ(files.read(".\\menu\\sa.pxr", 5).error().reason,
             (root / "MENU" / "Sa.PXR").string() + ": larger than 5 bytes");
   EXPECT_EQ(files.read("..\\secret", 100).error().reason, "\"..\\secret\": not a name inside the game folder");

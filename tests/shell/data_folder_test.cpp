@@ -13,8 +13,8 @@ namespace {
 TEST(DataFolder, AFolderThatCannotServeSaysSoWithItsPathAndHowToMakeOne) {
   testing::TempFolder scratch;
   const auto folder = scratch / "kestrel-data";
-  const std::string hint = "; make one with `kestrel-forge " + folder.string() +
-                           "`, or give --data the folders copied from the game disc";
+  const std::string hint =
+      "; make one with `kestrel-forge " + folder.string() + "`, or give --data the folders copied from the game disc";
   struct Case {
     const char* what;
     void (*make)(const std::filesystem::path&);
@@ -41,7 +41,8 @@ TEST(DataFolder, AFolderThatCannotServeSaysSoWithItsPathAndHowToMakeOne) {
   // A relative root is named by its real, absolute path.
   const auto relative = checkDataFolder(GameFiles("no-such-kestrel-data"));
   ASSERT_FALSE(relative);
-  EXPECT_EQ(relative.error().reason.find("data folder " + (std::filesystem::current_path() / "no-such-kestrel-data").string()),
+  EXPECT_EQ(relative.error().reason.find("data folder " +
+                                         (std::filesystem::current_path() / "no-such-kestrel-data").string()),
             0u);
 }
 

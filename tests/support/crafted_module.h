@@ -15,8 +15,8 @@ namespace kestrel::testing {
 
 inline std::vector<uint8_t> craftedLongNamesModule(uint16_t types = 16, uint16_t names = 65000,
                                                    uint16_t nameLength = 65535) {
-  constexpr uint32_t kRaw = 0x200;     // the section's bytes in the file
-  constexpr uint32_t kRva = 0x1000;    // and its address
+  constexpr uint32_t kRaw = 0x200;   // the section's bytes in the file
+  constexpr uint32_t kRva = 0x1000;  // and its address
   constexpr uint32_t kPe = 0x40;
   constexpr uint32_t kOptional = kPe + 24;
   constexpr uint32_t kSectionHeader = kOptional + 224;

@@ -46,9 +46,8 @@ inline const char* damageCause(Damage d) {
   }
 }
 
-inline constexpr Damage kEveryDamage[] = {Damage::Missing, Damage::Empty,         Damage::Half,
-                                          Damage::FlippedHeader, Damage::Folder, Damage::Fifo,
-                                          Damage::LinkToDevZero, Damage::Sparse16GiB};
+inline constexpr Damage kEveryDamage[] = {Damage::Missing, Damage::Empty, Damage::Half,          Damage::FlippedHeader,
+                                          Damage::Folder,  Damage::Fifo,  Damage::LinkToDevZero, Damage::Sparse16GiB};
 
 inline std::vector<uint8_t> bytesOf(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);

@@ -9,6 +9,7 @@
 #include "media/bmp.h"
 #include "media/pxr.h"
 #include "media/sprite.h"
+#include "platform/byte_writer.h"
 #include "support/damaged_files.h"
 #include "support/headless_rig.h"
 #include "support/picture_files.h"
@@ -16,9 +17,9 @@
 namespace kestrel {
 namespace {
 
+using testing::Damage;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
-using testing::Damage;
 
 constexpr int kWidth = 40;
 constexpr int kHeight = 30;
@@ -29,8 +30,9 @@ std::vector<uint8_t> bmpBytes(int width, int height) {
 }
 
 std::vector<uint8_t> pxrHeader(uint16_t width, uint16_t height) {
-  return {'P', 'X', 'R', ' ', static_cast<uint8_t>(width), static_cast<uint8_t>(width >> 8),
-          static_cast<uint8_t>(height), static_cast<uint8_t>(height >> 8)};
+  ByteWriter header;
+  header.bytes(kPxrMagic).u16(width).u16(height);
+  return std::move(header).take();
 }
 
 class DamagedPicture : public ::testing::Test {
@@ -40,8 +42,8 @@ class DamagedPicture : public ::testing::Test {
   std::filesystem::path file(const std::string& name) const { return rig.folder() / name; }
 
   // Loads the game's name and checks the picture failed, naming `real`.
-  void expectRefused(std::string_view gameName, const std::filesystem::path& real, std::string_view cause,
-                     int w = 0, int h = 0) {
+  void expectRefused(std::string_view gameName, const std::filesystem::path& real, std::string_view cause, int w = 0,
+                     int h = 0) {
     Sprite sprite(gameName, 0, 0, w, h);
     EXPECT_FALSE(sprite.sp_surface);
     EXPECT_THAT(sprite.failure, StartsWith(real.string() + ": "));
@@ -61,8 +63,8 @@ TEST_F(DamagedPicture, EveryDamageOfAPxrOrBmpFileLeavesNoSurfaceAndSaysWhy) {
     const char* flipped;
   };
   const Kind kinds[] = {
-      {".\\menu\\pic.pxr", "menu/pic.pxr", encodePxr(testing::patternPicture(kWidth, kHeight)),
-       "too short: 0 bytes", "too short: a 40 x 30 picture needs", "bad header: no PXR magic"},
+      {".\\menu\\pic.pxr", "menu/pic.pxr", encodePxr(testing::patternPicture(kWidth, kHeight)), "too short: 0 bytes",
+       "too short: a 40 x 30 picture needs", "bad header: no PXR magic"},
       {".\\menu\\gameover.bmp", "menu/gameover.bmp", bmpBytes(kWidth, kHeight), "bitmap headers", "pixel rows",
        "not a bitmap (no BM)"},
   };

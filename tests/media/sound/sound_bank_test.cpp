@@ -9,8 +9,8 @@
 #include "media/resource_module.h"
 #include "media/riff_wave.h"
 #include "media/sound_names.h"
-#include "platform/headless/headless_sound.h"
 #include "platform/fatal_error.h"
+#include "platform/headless/headless_sound.h"
 #include "support/crafted_module.h"
 #include "support/damaged_files.h"
 #include "support/headless_rig.h"
@@ -385,8 +385,8 @@ TEST_F(SoundBankTest, ADamagedWaveInAModuleThatLoadsIsAWarning) {
   const std::string err = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(sounds->object(37), nullptr);
   EXPECT_NE(sounds->object(36), nullptr);
-  EXPECT_EQ(err, "warning: sound \"" + std::string(kSoundNames[36].name) + "\": sound.dll: " +
-                     parseRiffWave(resources[36].bytes).error().reason + "; it stays silent\n");
+  EXPECT_EQ(err, "warning: sound \"" + std::string(kSoundNames[36].name) +
+                     "\": sound.dll: " + parseRiffWave(resources[36].bytes).error().reason + "; it stays silent\n");
 }
 
 }  // namespace

@@ -1,19 +1,18 @@
-// The PXR reader on arbitrary bytes: whole pictures and rectangles.
-#include <unistd.h>
-
+// The PXR reader on arbitrary bytes, from memory: whole pictures and
+// rectangles, through the picture loader and the header read alone.
 #include <cstdint>
-#include <cstdio>
-#include <string>
+#include <span>
 
+#include "media/pxr.h"
 #include "media/sprite.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::string file = "/tmp/fuzz-pxr-" + std::to_string(getpid()) + ".pxr";
-  FILE* f = std::fopen(file.c_str(), "wb");
-  if (!f) return 0;
-  std::fwrite(data, 1, size, f);
-  std::fclose(f);
-  (void)kestrel::loadPicture(file, 0, 0, 0, 0, kestrel::Layout::Rgb565, kestrel::MemoryKind::System);
-  (void)kestrel::loadPicture(file, 3, 1, 5, 2, kestrel::Layout::Bgr565, kestrel::MemoryKind::System);
+  const std::span<const uint8_t> bytes(data, size);
+  using kestrel::Layout;
+  using kestrel::MemoryKind;
+  using kestrel::PictureKind;
+  (void)kestrel::parsePxrSize(bytes);
+  (void)kestrel::decodePicture(bytes, PictureKind::Pxr, 0, 0, 0, 0, Layout::Rgb565, MemoryKind::System);
+  (void)kestrel::decodePicture(bytes, PictureKind::Pxr, 3, 1, 5, 2, Layout::Bgr565, MemoryKind::System);
   return 0;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/diagnostics.h"
 #include "platform/command_line.h"
 #include "platform/command_line_settings.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 // What a terminal is shown holds no control character but new lines and tabs.
 void checkPrintable(std::string_view text) {
-  const std::string shown = kestrel::cli::printable(text);
+  const std::string shown = kestrel::printable(text);
   for (size_t i = 0; i < shown.size(); ++i) {
     const auto c = static_cast<unsigned char>(shown[i]);
     if ((c < 0x20 && c != '\n' && c != '\t') || c == 0x7F) std::abort();

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <string>
 
+#include "platform/file_reader.h"
+
 namespace kestrel::tool {
 
 namespace {
@@ -29,11 +31,9 @@ Result<> readable(const std::filesystem::path& name) {
 }  // namespace
 
 Result<> checkInputFile(const std::filesystem::path& file) {
-  KESTREL_ASSIGN_OR_RETURN(const struct stat info, statOf(file));
-  if (S_ISDIR(info.st_mode)) return fail("a folder, not a file");
-  if (S_ISFIFO(info.st_mode)) return fail("a FIFO (named pipe), not a file");
-  if (!S_ISREG(info.st_mode)) return fail("a device or socket, not a file");
-  return readable(file);
+  // The game's own file reader says what stands there, without reading it.
+  KESTREL_TRY(RegularFile::open(file, file_limit::kAny));
+  return {};
 }
 
 Result<> checkInputFolder(const std::filesystem::path& folder) {

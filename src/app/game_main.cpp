@@ -6,6 +6,7 @@
 #include "app/game_options.h"
 #include "app/settings.h"
 #include "app/state_dump.h"
+#include "platform/diagnostics.h"
 #include "platform/command_line.h"
 #include "platform/game_files.h"
 #include "platform/fatal_error.h"
@@ -55,7 +56,7 @@ int runHeadless(const GameOptions& o, uint32_t seed) {
   if (!o.input.empty()) {
     auto script = readInputScript(o.input);
     if (!script) {
-      std::fprintf(stderr, "kestrel: %s\n", cli::printable(script.error().reason).c_str());
+      std::fprintf(stderr, "kestrel: %s\n", printable(script.error().reason).c_str());
       return 2;
     }
     h.script = std::move(*script);
@@ -66,7 +67,7 @@ int runHeadless(const GameOptions& o, uint32_t seed) {
   // A shot the run was asked for and could not write is a failed run.
   if (const auto shots = backend.finish(); !shots) {
     for (const std::string& error : backend.shotErrors()) {
-      std::fprintf(stderr, "kestrel: %s\n", cli::printable(error).c_str());
+      std::fprintf(stderr, "kestrel: %s\n", printable(error).c_str());
     }
     if (result.code == 0) result.code = 1;
   }
@@ -75,7 +76,7 @@ int runHeadless(const GameOptions& o, uint32_t seed) {
   const DumpExtras extras{std::string(exitReasonName(result.reason)), result.code, backend.frame()};
   if (o.dump.empty()) return result.code;
   if (const auto written = writeStateDump(o.dump, finalState, extras); !written) {
-    std::fprintf(stderr, "kestrel: %s\n", cli::printable(written.error().reason).c_str());
+    std::fprintf(stderr, "kestrel: %s\n", printable(written.error().reason).c_str());
     return 2;
   }
   return result.code;

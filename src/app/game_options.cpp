@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/settings.h"
+#include "platform/diagnostics.h"
 #include "platform/command_line.h"
 
 #ifndef KESTREL_DEFAULT_DATA
@@ -114,7 +115,7 @@ std::optional<int> applySettings(CLI::App& app, const std::vector<cli::SettingLi
     const std::string where = file + ":" + std::to_string(setting.line);
     const auto argument = settingArgument(app, setting);
     if (!argument) {
-      std::fprintf(stderr, "kestrel: %s\n", cli::printable(where + ": " + argument.error().reason).c_str());
+      std::fprintf(stderr, "kestrel: %s\n", printable(where + ": " + argument.error().reason).c_str());
       return cli::kBadUsage;
     }
     if (auto end = cli::parseArguments(app, {*argument}, where)) return end;
@@ -133,7 +134,7 @@ std::optional<int> readGameOptions(int argc, char** argv, const std::filesystem:
 
   const auto settings = readSettingsFile(settingsFile);
   if (!settings) {
-    std::fprintf(stderr, "kestrel: %s\n", cli::printable(settings.error().reason).c_str());
+    std::fprintf(stderr, "kestrel: %s\n", printable(settings.error().reason).c_str());
     return cli::kBadUsage;
   }
   // The file's values first; the command line then sets what it names again.

@@ -10,6 +10,7 @@
 #include "launcher/launcher_resources.h"
 #include "launcher/menu_layout.h"
 #include "launcher/window_icon.h"
+#include "platform/diagnostics.h"
 #include "platform/command_line.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/headless_wave_log.h"
@@ -25,7 +26,7 @@ bool readScript(const std::filesystem::path& file, std::vector<ScriptEvent>& scr
   if (file.empty()) return true;
   auto events = readInputScript(file);
   if (!events) {
-    std::fprintf(stderr, "kestrel-launcher: %s\n", cli::printable(events.error().reason).c_str());
+    std::fprintf(stderr, "kestrel-launcher: %s\n", printable(events.error().reason).c_str());
     return false;
   }
   script = std::move(*events);
@@ -58,7 +59,7 @@ int runHeadless(const LauncherOptions& o) {
   // A shot the run was asked for and could not write is a failed run.
   if (const auto shots = backend.finish(); !shots) {
     for (const std::string& error : backend.shotErrors()) {
-      std::fprintf(stderr, "kestrel-launcher: %s\n", cli::printable(error).c_str());
+      std::fprintf(stderr, "kestrel-launcher: %s\n", printable(error).c_str());
     }
     if (exit.code == 0) exit.code = 1;
   }
@@ -66,7 +67,7 @@ int runHeadless(const LauncherOptions& o) {
     const LauncherDump dump{hotItems, sounds.played(), starter.started(), backend.frame(), exit.code,
                             std::string(exitReasonName(exit.reason))};
     if (const auto written = writeLauncherDump(o.dump, dump); !written) {
-      std::fprintf(stderr, "kestrel-launcher: %s\n", cli::printable(written.error().reason).c_str());
+      std::fprintf(stderr, "kestrel-launcher: %s\n", printable(written.error().reason).c_str());
       return 2;
     }
   }

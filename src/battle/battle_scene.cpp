@@ -22,9 +22,9 @@ constexpr std::string_view kLoadingBar = ".\\menu\\ld1bar.pxr";
 
 bool isOdd(int stage) { return stage % 2 != 0; }
 
-// The game's message, then the file it is about.
-void requireLoadingPicture(const Sprite& picture, std::string_view message, std::string_view file) {
-  if (!picture.sp_surface) FatalError(std::string(message) + "\n" + std::string(file));
+// The game's message, then the real path tried and the cause.
+void requireLoadingPicture(const Sprite& picture, std::string_view message) {
+  if (!picture.sp_surface) FatalError(message, picture.failure);
 }
 
 }  // namespace
@@ -34,8 +34,8 @@ BattleScene::BattleScene(int stage, Screen& screen)
       loadingBar(kLoadingBar, 0, 0, 513, 60, 0, 0),
       screen_(screen),
       loadingVariant_(isOdd(stage) ? 1 : 2) {
-  requireLoadingPicture(loadingPicture, "Loading Surface creat faild.", isOdd(stage) ? kLoadingOdd : kLoadingEven);
-  requireLoadingPicture(loadingBar, "LoadBar Surface creat faild.", kLoadingBar);
+  requireLoadingPicture(loadingPicture, "Loading Surface creat faild.");
+  requireLoadingPicture(loadingBar, "LoadBar Surface creat faild.");
   combatState.battle = this;
 
   // The bar fills as the parts are built. The parts that join the battle

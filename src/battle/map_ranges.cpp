@@ -17,7 +17,7 @@ ByteGrid<int8_t> workGrid(int width, int height, std::string_view message) {
   try {
     return ByteGrid<int8_t>(width, height);
   } catch (const std::bad_alloc&) {
-    FatalError(std::string(message) + "\n(memory)");
+    FatalError(message, std::to_string(width) + " x " + std::to_string(height) + " grid: not enough memory");
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "map/map_pictures.h"
 #include "platform/rect.h"
 
 namespace kestrel {
@@ -15,6 +16,9 @@ inline constexpr int kMarkerRowFreeCells = 26;
 inline constexpr int kMarkerRowAllCells = 52;
 inline constexpr int kMarkerRowHighlight = 26;
 inline constexpr double kMarkerFramesPerMs = 0.007;
+// The map loads the marker picture as large as these frames need.
+static_assert(kMarkerWidth * kMarkerFrames <= map_pictures::kMarkerTilesWidth);
+static_assert(kMarkerRowAllCells + kMarkerRowHighlight + kMarkerHeight <= map_pictures::kMarkerTilesHeight);
 // A marker sits 11 pixels in from its cell's top-left corner.
 inline constexpr int kMarkerInset = 11;
 

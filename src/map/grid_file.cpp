@@ -16,6 +16,10 @@ Result<ByteGrid<Byte>> parseGridFile(std::span<const uint8_t> bytes) {
   KESTREL_ASSIGN_OR_RETURN(const int32_t width, reader.i32("width"));
   KESTREL_ASSIGN_OR_RETURN(const int32_t height, reader.i32("height"));
   if (width < 0 || height < 0) return fail("negative size " + std::to_string(width) + " x " + std::to_string(height));
+  if (width > kMaxGridSide || height > kMaxGridSide) {
+    return fail(std::to_string(width) + " x " + std::to_string(height) + " is larger than any grid of the game (" +
+                std::to_string(kMaxGridSide) + " a side)");
+  }
   // The sizes are checked against the bytes that follow before anything is
   // allocated, so a damaged header cannot ask for gigabytes.
   const uint64_t cells = static_cast<uint64_t>(width) * static_cast<uint64_t>(height);
@@ -41,11 +45,10 @@ Result<ByteGrid<Byte>> parseGridFile(std::span<const uint8_t> bytes) {
 
 template <typename Byte>
 Result<ByteGrid<Byte>> readGridFile(std::string_view gameName) {
-  const auto file = gameFiles.resolve(gameName);
-  if (!file) return fail("not found");
-  const auto bytes = readWholeFile(*file);
-  if (!bytes) return fail("cannot be read");
-  return parseGridFile<Byte>(*bytes);
+  KESTREL_ASSIGN_OR_RETURN(const auto bytes, gameFiles.read(gameName, file_limit::kGrid));
+  auto grid = parseGridFile<Byte>(bytes);
+  if (!grid) return fail(grid.error().within(gameFiles.locate(gameName)->string()));
+  return grid;
 }
 
 template Result<ByteGrid<int8_t>> parseGridFile<int8_t>(std::span<const uint8_t>);

@@ -2,6 +2,7 @@
 // shake, timed waits) and the map layer of every battle frame.
 #include <algorithm>
 
+#include "map/map_pictures.h"
 #include "map/quake_patterns.h"
 #include "map/stage_map.h"
 #include "map/view_states.h"
@@ -136,6 +137,7 @@ void StageMap::restoreSurfaces(Screen& screen) {
   // The marker tiles are the one picture of the map kept in video memory:
   // they come back from their file.
   Sprite reloaded(kMarkerTilesFile, 0, 0, 0, 0, 1, 1);
+  reloaded.requireAtLeast(map_pictures::kMarkerTilesWidth, map_pictures::kMarkerTilesHeight);
   if (reloaded.sp_surface) appendage = std::move(reloaded);
 }
 

@@ -5,8 +5,11 @@
 #include <string_view>
 
 #include "map/grid_file.h"
+#include "map/map_pictures.h"
 #include "map/stage_map_table.h"
+#include "platform/diagnostics.h"
 #include "platform/fatal_error.h"
+#include "platform/game_files.h"
 
 namespace kestrel {
 
@@ -22,21 +25,13 @@ constexpr int kSystemMemory = 0;
 constexpr int kVideoMemory = 1;
 constexpr int kKeyed = 1;
 
-// The game's own message first, then the file it is about, so a player with
-// a damaged data folder knows which file to replace.
-[[noreturn]] void failOn(std::string_view message, std::string_view file, std::string_view why = {}) {
-  std::string text(message);
-  text += "\n";
-  text += file;
-  if (!why.empty()) {
-    text += ": ";
-    text += why;
-  }
-  FatalError(text);
-}
+// The game's own message in the box, then the real path tried and the
+// cause on standard error, so a player with a damaged data folder knows which
+// file to replace.
+[[noreturn]] void failOn(std::string_view message, std::string_view detail) { FatalError(message, detail); }
 
-void requirePicture(const Sprite& picture, std::string_view message, std::string_view file) {
-  if (!picture.sp_surface) failOn(message, file);
+void requirePicture(const Sprite& picture, std::string_view message) {
+  if (!picture.sp_surface) failOn(message, picture.failure);
 }
 
 // Numbers in file names always have two digits: stage 5 is "05".
@@ -52,11 +47,11 @@ std::string twoDigits(int number) {
 template <typename Byte>
 ByteGrid<Byte> loadGrid(const std::string& file, int minWidth, int minHeight, std::string_view message) {
   auto grid = readGridFile<Byte>(file);
-  if (!grid) failOn(message, file, grid.error().reason);
+  if (!grid) failOn(message, grid.error().reason);
   if (grid->rowLength() < minWidth || grid->rows() < minHeight) {
-    failOn(message, file,
-           std::to_string(grid->rowLength()) + " x " + std::to_string(grid->rows()) + " grid, the stage needs " +
-               std::to_string(minWidth) + " x " + std::to_string(minHeight));
+    failOn(message, gameFiles.locate(file).value_or(file).string() + ": " + std::to_string(grid->rowLength()) + " x " +
+                        std::to_string(grid->rows()) + " grid, the stage needs " + std::to_string(minWidth) + " x " +
+                        std::to_string(minHeight));
   }
   return std::move(*grid);
 }
@@ -70,14 +65,19 @@ StageMap::StageMap()
       stname(kFirstStageName, 0, 0, 0, 0, kSystemMemory, kKeyed),
       allCondition(kAllCondition, 0, 0, 0, 0, kSystemMemory, kKeyed),
       allSignal(kAllSignal, 0, 0, 0, 0, kSystemMemory, kKeyed) {
+  using namespace map_pictures;
+  appendage.requireAtLeast(kMarkerTilesWidth, kMarkerTilesHeight);
+  allCondition.requireAtLeast(kConditionWidth, conditionPictureHeight());
+  allSignal.requireSize(kSignalWidth, kSignalHeight);
+  tempScreen.requireAtLeast(kTempScreenWidth, kTempScreenHeight);
   // Checked in the game's loading order, so the first picture missing in
   // that order is the one reported.
-  requirePicture(background, "Background Surface creat faild.", kFirstBackground);
-  requirePicture(appendage, "Appendage Surface creat faild.", kMarkerTiles);
-  requirePicture(stname, "Stname Surface creat faild.", kFirstStageName);
-  requirePicture(allCondition, "Ac Surface creat faild.", kAllCondition);
-  requirePicture(allSignal, "Signal Surface creat faild.", kAllSignal);
-  requirePicture(tempScreen, "TempScreen Surface creat faild.", kFirstBackground);
+  requirePicture(background, "Background Surface creat faild.");
+  requirePicture(appendage, "Appendage Surface creat faild.");
+  requirePicture(stname, "Stname Surface creat faild.");
+  requirePicture(allCondition, "Ac Surface creat faild.");
+  requirePicture(allSignal, "Signal Surface creat faild.");
+  requirePicture(tempScreen, "TempScreen Surface creat faild.");
 }
 
 void StageMap::loadStage(int stage) {
@@ -85,7 +85,7 @@ void StageMap::loadStage(int stage) {
   // has no files to read.
   const bool known = stage >= 0 && stage < static_cast<int>(StageMapTable.size()) &&
                      StageMapTable[static_cast<std::size_t>(stage)].isStage();
-  if (!known) failOn("fail to load map file'", "stage " + std::to_string(stage), "no map in the stage map table");
+  if (!known) failOn("fail to load map file'", "stage " + std::to_string(stage) + ": no map in the stage map table");
   const StageMapRow& row = StageMapTable[static_cast<std::size_t>(stage)];
   const int mapNumber = mapNumberOf(stage);
   if (animStage != 0 && animStage != mapNumber) animStage = 0;
@@ -101,10 +101,11 @@ void StageMap::loadStage(int stage) {
   // The table's size is forced on the picture: a larger background serves a
   // smaller stage with its top-left part.
   background = Sprite(base + ".pxr", 0, 0, pixelWidth, pixelHeight, kSystemMemory, kKeyed);
-  requirePicture(background, "second back Surface creat faild", base + ".pxr");
+  requirePicture(background, "second back Surface creat faild");
 
   // The stage's title is optional: without it the opening shows none.
   stname = Sprite(".\\backgrd\\stname" + twoDigits(stage) + ".pxr", 0, 0, 0, 0, kSystemMemory, kKeyed);
+  if (!stname.sp_surface) Warning(stname.failure + "; the stage opens without its name");
 
   if (row.mask == 1) {
     backMap = loadGrid<uint8_t>(base + ".tnt", pixelWidth, pixelHeight, "fail to make back-mapppp info");
@@ -121,6 +122,7 @@ void StageMap::loadStage(int stage) {
     animStage = mapNumber;
     // A stage whose animation picture is missing simply shows no animation.
     animPicture.emplace(".\\bgani\\bgani" + twoDigits(row.animPicture) + ".pxr", 0, 0, 0, 0, kSystemMemory, kKeyed);
+    if (!animPicture->sp_surface) Warning(animPicture->failure + "; the stage shows no background animation");
   } else {
     animStage = 0;
     animPicture.reset();

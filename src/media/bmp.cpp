@@ -4,6 +4,7 @@
 
 #include "platform/byte_reader.h"
 #include "platform/byte_writer.h"
+#include "platform/picture_limits.h"
 
 namespace kestrel {
 
@@ -47,6 +48,7 @@ Result<BmpHeaders> readHeaders(std::span<const uint8_t> f) {
   if (width <= 0 || width > 0xFFFF || height == 0 || height < -0xFFFF || height > 0xFFFF) {
     return fail("size " + std::to_string(width) + " x " + std::to_string(height));
   }
+  KESTREL_TRY(checkPictureSize(width, height < 0 ? -int64_t{height} : height));
   headers.info = BmpInfo{width, height < 0 ? -height : height, bits, height > 0};
   return headers;
 }

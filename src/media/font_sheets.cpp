@@ -1,5 +1,7 @@
 #include "media/font_sheets.h"
 
+#include <string>
+
 #include "platform/fatal_error.h"
 
 namespace kestrel {
@@ -26,14 +28,19 @@ void FontSheets::reset() { *this = FontSheets{}; }
 void LoadFonts() {
   for (int colour = 0; colour < font::kColourCount; ++colour) {
     for (font::Sheet sheet : font::kLoadOrder) {
-      const auto file = font::layoutOf(sheet).files[static_cast<std::size_t>(colour)];
+      const auto& layout = font::layoutOf(sheet);
+      const auto file = layout.files[static_cast<std::size_t>(colour)];
       // Whole picture, system memory, the top-left pixel's colour transparent.
+      // The glyphs are cut at fixed cells: a sheet of another size would
+      // draw nothing or the wrong glyphs, so it counts as damaged.
       auto sprite = std::make_unique<Sprite>(file, 0, 0, 0, 0, 0, 1);
+      sprite->requireSize(layout.width(), layout.height());
       const bool loaded = sprite->sp_surface != nullptr;
+      const std::string failure = sprite->failure;
       fonts.sheets[static_cast<std::size_t>(colour)][index(sheet)] = std::move(sprite);
-      // The second message names the picture, so a player knows which file
-      // of the copied game folder is missing or damaged.
-      if (!loaded) FatalError({sheet == font::Sheet::Ascii ? kNoAsciiFont : kNoHangulFont, file});
+      // The detail line names the picture and the cause, so a player knows
+      // which file of the copied game folder is missing or damaged.
+      if (!loaded) FatalError(sheet == font::Sheet::Ascii ? kNoAsciiFont : kNoHangulFont, failure);
     }
   }
 }

@@ -12,6 +12,7 @@
 #include "media/movie_picture.h"
 #include "media/movie_sound.h"
 #include "media/movie_timing.h"
+#include "platform/diagnostics.h"
 #include "platform/movie_file.h"
 #include "media/screen.h"
 
@@ -208,7 +209,7 @@ void clearScreenRows(Screen& screen) {
 // The game goes on without a movie it cannot show; standard error says which
 // file and why. (The one place a refusal is told.)
 void warnMovieRefused(const std::string& path, const std::string& cause) {
-  std::fprintf(stderr, "kestrel: warning: %s: the movie is not shown: %s\n", path.c_str(), cause.c_str());
+  Warning(path + ": the movie is not shown: " + cause);
 }
 
 // Plays the movie to its end or a skip; refused, with the reason, when it

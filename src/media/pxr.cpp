@@ -1,56 +1,88 @@
 #include "media/pxr.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <fstream>
-#include <memory>
 #include <string>
 
 #include "platform/byte_reader.h"
 #include "platform/byte_writer.h"
+#include "platform/file_reader.h"
+#include "platform/picture_limits.h"
 
 namespace kestrel {
 
 namespace {
 
-struct FileCloser {
-  void operator()(FILE* f) const { std::fclose(f); }
-};
-using File = std::unique_ptr<FILE, FileCloser>;
+// A PXR file's bytes as the reader takes them: a whole length and reads by
+// offset. A file is read row by row, so a small rectangle of a large sheet
+// costs only its own rows; bytes in memory are read in place.
+class MemoryBytes {
+ public:
+  explicit MemoryBytes(std::span<const uint8_t> bytes) : bytes_(bytes) {}
+  uint64_t size() const { return bytes_.size(); }
+  Result<void> readAt(uint64_t offset, std::span<uint8_t> into) const {
+    if (offset > bytes_.size() || into.size() > bytes_.size() - offset) return fail("cut short");
+    std::copy_n(bytes_.begin() + static_cast<std::ptrdiff_t>(offset), into.size(), into.begin());
+    return {};
+  }
 
-struct OpenedPxr {
-  File file;
-  PxrSize size;
+ private:
+  std::span<const uint8_t> bytes_;
 };
 
 // The header: the magic, then the width and the height.
 Result<PxrSize> parseHeader(std::span<const uint8_t> header) {
   ByteReader r(header);
   KESTREL_ASSIGN_OR_RETURN(const auto magic, r.bytes(4, "magic"));
-  if (!std::equal(magic.begin(), magic.end(), kPxrMagic)) return fail("no PXR magic");
+  if (!std::equal(magic.begin(), magic.end(), kPxrMagic)) return fail("bad header: no PXR magic");
   PxrSize size;
   KESTREL_ASSIGN_OR_RETURN(size.width, r.u16("width"));
   KESTREL_ASSIGN_OR_RETURN(size.height, r.u16("height"));
   return size;
 }
 
-// Opens a PXR file and reads its header; the file's length must hold every
-// row the header announces, so a damaged header never makes us allocate or
-// read more than the file has.
-Result<OpenedPxr> openPxr(const std::filesystem::path& file) {
-  OpenedPxr pxr{File(std::fopen(file.c_str(), "rb")), {}};
-  if (!pxr.file) return fail("cannot open");
-  uint8_t header[kPxrHeaderBytes];
-  const size_t got = std::fread(header, 1, sizeof header, pxr.file.get());
-  KESTREL_ASSIGN_OR_RETURN(pxr.size, parseHeader(std::span<const uint8_t>(header, got)));
-  if (std::fseek(pxr.file.get(), 0, SEEK_END) != 0) return fail("cannot seek");
-  const long length = std::ftell(pxr.file.get());
-  const long needed = kPxrHeaderBytes + static_cast<long>(pxr.size.height) * pxrRowBytes(pxr.size.width);
-  if (length < needed) {
-    return fail(std::to_string(pxr.size.width) + " x " + std::to_string(pxr.size.height) + " picture needs " +
-                std::to_string(needed) + " bytes, the file has " + std::to_string(length));
+// Reads the header; the size must be within the picture limits and the
+// length must hold every row the header announces, so a damaged header never
+// makes us allocate or read more than the file has.
+template <typename Bytes>
+Result<PxrSize> readHeader(const Bytes& bytes) {
+  if (bytes.size() < kPxrHeaderBytes) {
+    return fail("too short: " + std::to_string(bytes.size()) + " bytes, less than a picture's header");
   }
-  return pxr;
+  uint8_t header[kPxrHeaderBytes] = {};
+  KESTREL_TRY(bytes.readAt(0, header));
+  KESTREL_ASSIGN_OR_RETURN(const PxrSize size, parseHeader(header));
+  KESTREL_TRY(checkPictureSize(size.width, size.height));
+  const uint64_t needed = kPxrHeaderBytes + static_cast<uint64_t>(size.height) * pxrRowBytes(size.width);
+  if (bytes.size() < needed) {
+    return fail("too short: a " + std::to_string(size.width) + " x " + std::to_string(size.height) + " picture needs " +
+                std::to_string(needed) + " bytes, the file has " + std::to_string(bytes.size()));
+  }
+  return size;
+}
+
+template <typename Bytes>
+Result<void> readRectangle(const Bytes& bytes, uint16_t* dst, int dstPitch, int sx, int sy, int width, int height,
+                           PxrConversion conversion) {
+  KESTREL_ASSIGN_OR_RETURN(const PxrSize stored, readHeader(bytes));
+  if (sx < 0 || sy < 0 || width < 0 || height < 0 || stored.width < sx + width || stored.height < sy + height) {
+    return fail("the rectangle lies outside the " + std::to_string(stored.width) + " x " +
+                std::to_string(stored.height) + " picture");
+  }
+  const int rowBytes = pxrRowBytes(stored.width);
+  std::vector<uint8_t> row(static_cast<size_t>(rowBytes));
+  auto* out = reinterpret_cast<uint8_t*>(dst);
+  for (int y = 0; y < height; ++y) {
+    const uint64_t at = kPxrHeaderBytes + static_cast<uint64_t>(sy + y) * static_cast<uint64_t>(rowBytes);
+    KESTREL_TRY(bytes.readAt(at, row));
+    const std::span<uint16_t> to(reinterpret_cast<uint16_t*>(out + static_cast<ptrdiff_t>(y) * dstPitch),
+                                 static_cast<size_t>(width));
+    ByteReader pixels(row);
+    KESTREL_TRY(pixels.skip(static_cast<size_t>(sx) * 2, "pixels left of the rectangle"));
+    KESTREL_TRY(pixels.u16s(to, "pixels"));
+    for (uint16_t& p : to) p = convertPxrPixel(p, conversion);
+  }
+  return {};
 }
 
 }  // namespace
@@ -85,35 +117,21 @@ uint16_t toPxrPixel(uint16_t p, Layout layout) {
 }
 
 Result<PxrSize> readPxrSize(const std::filesystem::path& file) {
-  KESTREL_ASSIGN_OR_RETURN(const OpenedPxr pxr, openPxr(file));
-  return pxr.size;
+  KESTREL_ASSIGN_OR_RETURN(const RegularFile opened, RegularFile::open(file, file_limit::kPicture));
+  return readHeader(opened);
 }
 
 Result<void> readPxr(const std::filesystem::path& file, uint16_t* dst, int dstPitch, int sx, int sy, int width,
                      int height, PxrConversion conversion) {
-  KESTREL_ASSIGN_OR_RETURN(const OpenedPxr pxr, openPxr(file));
-  const PxrSize stored = pxr.size;
-  if (sx < 0 || sy < 0 || width < 0 || height < 0 || stored.width < sx + width || stored.height < sy + height) {
-    return fail("the rectangle lies outside the " + std::to_string(stored.width) + " x " +
-                std::to_string(stored.height) + " picture");
-  }
+  KESTREL_ASSIGN_OR_RETURN(const RegularFile opened, RegularFile::open(file, file_limit::kPicture));
+  return readRectangle(opened, dst, dstPitch, sx, sy, width, height, conversion);
+}
 
-  const int rowBytes = pxrRowBytes(stored.width);
-  std::vector<uint8_t> row(static_cast<size_t>(rowBytes));
-  if (std::fseek(pxr.file.get(), kPxrHeaderBytes + static_cast<long>(sy) * rowBytes, SEEK_SET) != 0) {
-    return fail("cannot seek");
-  }
-  auto* out = reinterpret_cast<uint8_t*>(dst);
-  for (int y = 0; y < height; ++y) {
-    if (std::fread(row.data(), 1, row.size(), pxr.file.get()) != row.size()) return fail("read failed");
-    const std::span<uint16_t> to(reinterpret_cast<uint16_t*>(out + static_cast<ptrdiff_t>(y) * dstPitch),
-                                 static_cast<size_t>(width));
-    ByteReader pixels(row);
-    KESTREL_TRY(pixels.skip(static_cast<size_t>(sx) * 2, "pixels left of the rectangle"));
-    KESTREL_TRY(pixels.u16s(to, "pixels"));
-    for (uint16_t& p : to) p = convertPxrPixel(p, conversion);
-  }
-  return {};
+Result<PxrSize> parsePxrSize(std::span<const uint8_t> bytes) { return readHeader(MemoryBytes(bytes)); }
+
+Result<void> decodePxr(std::span<const uint8_t> bytes, uint16_t* dst, int dstPitch, int sx, int sy, int width,
+                       int height, PxrConversion conversion) {
+  return readRectangle(MemoryBytes(bytes), dst, dstPitch, sx, sy, width, height, conversion);
 }
 
 PxrPicture makePxrPicture(int width, int height, uint16_t fill) {
@@ -144,11 +162,12 @@ Result<void> writePxr(const std::filesystem::path& file, const PxrPicture& pictu
 
 Result<PxrPicture> loadPxrPicture(const std::filesystem::path& file) {
   auto size = readPxrSize(file);
-  if (!size) return fail(file.string() + ": not a PXR picture, or truncated");
+  if (!size) return fail(size.error().within(file.string()));
   PxrPicture picture = makePxrPicture(size->width, size->height);
-  if (size->width > 0 && size->height > 0 &&
-      !readPxr(file, picture.pixels.data(), size->width * 2, 0, 0, size->width, size->height, PxrConversion::To555)) {
-    return fail(file.string() + ": cannot read its rows");
+  if (size->width > 0 && size->height > 0) {
+    const auto read =
+        readPxr(file, picture.pixels.data(), size->width * 2, 0, 0, size->width, size->height, PxrConversion::To555);
+    if (!read) return fail(read.error().within(file.string()));
   }
   return picture;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/result.h"
@@ -33,15 +34,22 @@ struct PxrSize {
   int height = 0;
 };
 
-// Reads the header; refused when the file cannot be opened, the magic is
-// wrong, or the rows it announces are not all in the file.
+// Reads the header; refused when the file cannot be read (file_reader.h),
+// the magic is wrong, the size is beyond the picture limits
+// (picture_limits.h), or the rows it announces are not all in the file.
 Result<PxrSize> readPxrSize(const std::filesystem::path& file);
 
 // Reads the rectangle (sx, sy, width, height) of a PXR file into `dst`
-// (pitch in bytes), converting each pixel. Refused when the file is missing,
-// not a PXR, too small for the rectangle, or short.
+// (pitch in bytes), converting each pixel, reading only the rows of the
+// rectangle. Refused as readPxrSize is, and when the rectangle does not lie
+// inside the picture.
 Result<void> readPxr(const std::filesystem::path& file, uint16_t* dst, int dstPitch, int sx, int sy, int width,
                      int height, PxrConversion conversion);
+
+// The same two for a PXR file's bytes already in memory.
+Result<PxrSize> parsePxrSize(std::span<const uint8_t> bytes);
+Result<void> decodePxr(std::span<const uint8_t> bytes, uint16_t* dst, int dstPitch, int sx, int sy, int width,
+                       int height, PxrConversion conversion);
 
 // A whole picture in stored 5-5-5 form, for the forge and the tools.
 struct PxrPicture {
@@ -56,6 +64,7 @@ struct PxrPicture {
 PxrPicture makePxrPicture(int width, int height, uint16_t fill = 0);
 std::vector<uint8_t> encodePxr(const PxrPicture& picture);
 Result<void> writePxr(const std::filesystem::path& file, const PxrPicture& picture);
+// The whole picture of a PXR file; the error names the file and the cause.
 Result<PxrPicture> loadPxrPicture(const std::filesystem::path& file);
 
 }  // namespace kestrel

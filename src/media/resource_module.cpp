@@ -16,7 +16,13 @@ enum Level { kTypeLevel, kNameLevel, kLanguageLevel };
 constexpr uint32_t kHighBit = 0x80000000u;
 constexpr size_t kMaxSections = 96;
 constexpr size_t kMaxResources = 65536;    // more than any module holds
-constexpr size_t kMaxDirectoryEntries = 1 << 20;  // entries visited, shared subdirectories counted each time
+constexpr size_t kMaxDirectoryEntries = 1 << 18;  // entries visited, shared subdirectories counted each time
+// Characters of resource names read over the whole walk, a name met again
+// through a shared subdirectory counted each time. A module's names are a
+// few hundred characters in all; without this bound a crafted directory of
+// long names shared by many entries costs minutes of reading at start-up and
+// as many comparisons at every look-up.
+constexpr uint64_t kMaxNameCharacters = 1 << 20;
 
 char16_t foldCase(char16_t c) { return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - u'a' + u'A') : c; }
 
@@ -115,7 +121,7 @@ class ModuleReader {
     return fileOffset(uint64_t{base_} + offset, length);
   }
 
-  Result<ResourceKey> key(uint32_t field) const {
+  Result<ResourceKey> key(uint32_t field) {
     ResourceKey k;
     if ((field & kHighBit) == 0) {
       if (field > 0xFFFF) return fail("bad resource number");
@@ -126,6 +132,8 @@ class ModuleReader {
     const uint32_t name = field & ~kHighBit;
     KESTREL_ASSIGN_OR_RETURN(const uint64_t head, directoryOffset(name, 2));
     KESTREL_ASSIGN_OR_RETURN(const uint16_t length, u16(head));
+    nameCharacters_ += uint64_t{length} + 1;
+    if (nameCharacters_ > kMaxNameCharacters) return fail("resource names too long in all");
     KESTREL_ASSIGN_OR_RETURN(const uint64_t chars, directoryOffset(name, 2 + uint64_t{length} * 2));
     KESTREL_ASSIGN_OR_RETURN(ByteReader text, at(chars + 2, uint64_t{length} * 2));
     for (uint16_t i = 0; i < length; ++i) {
@@ -175,6 +183,7 @@ class ModuleReader {
   std::vector<Section> sections_;
   uint32_t base_ = 0;
   uint64_t visited_ = 0;
+  uint64_t nameCharacters_ = 0;
 };
 
 }  // namespace
@@ -202,9 +211,8 @@ Result<ResourceModule> ResourceModule::parse(std::vector<uint8_t> bytes) {
 }
 
 Result<ResourceModule> ResourceModule::load(const std::filesystem::path& file) {
-  auto bytes = readWholeFile(file);
-  if (!bytes) return fail("cannot be read");
-  return parse(std::move(*bytes));
+  KESTREL_ASSIGN_OR_RETURN(auto bytes, readWholeFile(file, file_limit::kModule));
+  return parse(std::move(bytes));
 }
 
 std::optional<std::span<const uint8_t>> ResourceModule::find(std::string_view type, std::string_view name) const {

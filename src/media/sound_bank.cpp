@@ -2,14 +2,16 @@
 
 #include <algorithm>
 #include <limits>
+#include <new>
 #include <string>
 
 #include "media/resource_module.h"
 #include "media/riff_wave.h"
 #include "media/sound_names.h"
+#include "platform/diagnostics.h"
+#include "platform/fatal_error.h"
 #include "platform/game_files.h"
 #include "platform/platform.h"
-#include "platform/fatal_error.h"
 
 namespace kestrel {
 
@@ -17,15 +19,23 @@ SoundEffects soundEffects;
 
 namespace {
 
+// A sound's wave and where it came from, for the warning when it is damaged.
+struct FoundWave {
+  std::vector<uint8_t> bytes;
+  std::string source;
+};
+
 // The wave's bytes: a resource of type "WAV" with the sound's name or, when
 // the module has none, a file of that name in the game folder.
-Result<std::vector<uint8_t>> findWave(const ResourceModule* module, std::string_view name) {
+Result<FoundWave> findWave(const ResourceModule* module, std::string_view name) {
   if (module) {
-    if (auto resource = module->find("WAV", name)) return std::vector<uint8_t>(resource->begin(), resource->end());
+    if (auto resource = module->find("WAV", name)) {
+      return FoundWave{std::vector<uint8_t>(resource->begin(), resource->end()), "sound.dll"};
+    }
   }
-  const auto file = gameFiles.resolve(".\\" + std::string(name));
-  if (!file) return fail("not found");
-  return readWholeFile(*file);
+  const std::string gameName = ".\\" + std::string(name);
+  KESTREL_ASSIGN_OR_RETURN(auto bytes, gameFiles.read(gameName, file_limit::kWave));
+  return FoundWave{std::move(bytes), gameFiles.locate(gameName)->string()};
 }
 
 // A buffer of the sound's size and format holding its samples.
@@ -35,11 +45,24 @@ std::unique_ptr<SoundBuffer> createFilled(SoundDevice& device, const SoundObject
   return buffer;
 }
 
+// A sound that cannot be made stays silent, as the game has it; the warning
+// says which and why.
+void warnSilent(const SoundName& entry, std::string_view why) {
+  Warning("sound \"" + std::string(entry.name) + "\": " + std::string(why) + "; it stays silent");
+}
+
 std::unique_ptr<SoundObject> createSound(SoundDevice& device, const ResourceModule* module, const SoundName& entry) {
-  const auto bytes = findWave(module, entry.name);
-  if (!bytes) return nullptr;
-  const auto wave = parseRiffWave(*bytes);
-  if (!wave || wave->samples.size() > std::numeric_limits<uint32_t>::max()) return nullptr;
+  const auto found = findWave(module, entry.name);
+  if (!found) {
+    warnSilent(entry, (module ? "not in sound.dll, and " : "") + found.error().reason);
+    return nullptr;
+  }
+  const auto wave = parseRiffWave(found->bytes);
+  if (!wave) {
+    warnSilent(entry, found->source + ": " + wave.error().reason);
+    return nullptr;
+  }
+  if (wave->samples.size() > std::numeric_limits<uint32_t>::max()) return nullptr;
   auto sound = std::make_unique<SoundObject>();
   sound->bufferCount = std::max(entry.buffers, 1);
   sound->format = wave->format;
@@ -124,12 +147,17 @@ int SoundBank::stop(int number) {
 }
 
 std::unique_ptr<SoundBank> LoadSoundBank() {
-  const auto file = gameFiles.resolve(".\\sound.dll");
-  if (!file) FatalError("sound.dll failed");
-  const auto module = ResourceModule::load(*file);
-  if (!module) FatalError("sound.dll failed: " + module.error().reason);
-  // The module goes when this returns: the bank keeps copies of its sounds.
-  return std::make_unique<SoundBank>(platform.sound, &*module);
+  constexpr std::string_view kFailed = "sound.dll failed";
+  constexpr std::string_view kName = ".\\sound.dll";
+  const std::string file = gameFiles.locate(kName).value_or(std::string(kName)).string();
+  try {
+    const auto module = ResourceModule::load(file);
+    if (!module) FatalError(kFailed, module.error().within(file).reason);
+    // The module goes when this returns: the bank keeps copies of its sounds.
+    return std::make_unique<SoundBank>(platform.sound, &*module);
+  } catch (const std::bad_alloc&) {
+    FatalError(kFailed, file + ": not enough memory for its sounds");
+  }
 }
 
 int PlayEffect(int number) { return soundEffects.bank ? soundEffects.bank->play(number) : 0; }

@@ -44,11 +44,6 @@ CLI::Validator nonEmpty();
 // words ("--fullscreen=no") the same way, and takes a few more.
 std::optional<bool> switchValue(std::string_view word);
 
-// The text as it may be shown on a terminal: control characters (escape
-// codes among them), C1 controls and bytes that are not UTF-8 become \xNN;
-// new lines, tabs and printable UTF-8 stay.
-std::string printable(std::string_view text);
-
 // A pixel layout by its name (565, 555 or 565r), for an option bound to a
 // Layout.
 CLI::Validator layoutName();

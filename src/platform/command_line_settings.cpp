@@ -1,35 +1,10 @@
 #include "platform/command_line_settings.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
+#include "platform/file_reader.h"
 
 namespace kestrel::cli {
 
 namespace {
-
-struct FileDescriptor {
-  int fd = -1;
-  ~FileDescriptor() {
-    if (fd >= 0) ::close(fd);
-  }
-};
-
-// What stands at a name where a regular file should.
-std::string notAFile(mode_t mode) {
-  if (S_ISDIR(mode)) return "a folder, not a file";
-  if (S_ISFIFO(mode)) return "a FIFO (named pipe), not a file";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device, not a file";
-  if (S_ISSOCK(mode)) return "a socket, not a file";
-  return "not a regular file";
-}
-
-std::string tooLarge() {
-  return "more than the " + std::to_string(kMostSettingsBytes) + " bytes a settings file may hold";
-}
 
 std::string_view trim(std::string_view s) {
   const size_t a = s.find_first_not_of(" \t\r");
@@ -41,33 +16,12 @@ std::string_view trim(std::string_view s) {
 }  // namespace
 
 Result<std::optional<std::string>> readSettingsText(const std::filesystem::path& file) {
-  const std::string name = file.string();
-  // Opening without waiting: a FIFO opened for reading would otherwise wait
-  // for a writer that never comes.
-  FileDescriptor in{::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
-  if (in.fd < 0) {
-    if (errno == ENOENT) return std::optional<std::string>();
-    return fail(name + ": cannot open: " + std::strerror(errno));
-  }
-  struct stat info {};
-  if (::fstat(in.fd, &info) != 0) return fail(name + ": " + std::strerror(errno));
-  if (!S_ISREG(info.st_mode)) return fail(name + ": " + notAFile(info.st_mode));
-  if (info.st_size > static_cast<off_t>(kMostSettingsBytes)) {
-    return fail(name + ": " + std::to_string(info.st_size) + " bytes, " + tooLarge());
-  }
-  // The size may change under us: read at most one byte past the cap.
-  std::string text(kMostSettingsBytes + 1, '\0');
-  size_t got = 0;
-  while (got < text.size()) {
-    const ssize_t n = ::read(in.fd, text.data() + got, text.size() - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return fail(name + ": read failed: " + std::strerror(errno));
-    if (n == 0) break;
-    got += static_cast<size_t>(n);
-  }
-  if (got > kMostSettingsBytes) return fail(name + ": " + tooLarge());
-  text.resize(got);
-  return std::optional<std::string>(std::move(text));
+  // Through the one file reader: only a regular file, never waited on (a
+  // FIFO), at most the settings file's bytes.
+  auto bytes = readFileIfPresent(file, kMostSettingsBytes);
+  if (!bytes) return fail(bytes.error().within(file.string()));
+  if (!*bytes) return std::optional<std::string>();
+  return std::optional<std::string>(std::string((*bytes)->begin(), (*bytes)->end()));
 }
 
 Result<std::vector<SettingLine>> parseSettings(std::string_view text, std::string_view file) {

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/diagnostics.h"
 #include "platform/platform.h"
 
 namespace kestrel {
@@ -34,7 +35,9 @@ void WithdrawFatalRelease(const void* owner) {
 
 void ResetFatalReleases() { releases().clear(); }
 
-void FatalError(std::initializer_list<std::string_view> texts) {
+namespace {
+
+[[noreturn]] void endWith(std::initializer_list<std::string_view> texts, std::string_view detail) {
   // A release may withdraw itself or another owner's (releasing the input
   // object): each runs from a copy, once.
   auto pending = std::move(releases());
@@ -46,9 +49,16 @@ void FatalError(std::initializer_list<std::string_view> texts) {
     if (!all.empty()) all += "; ";
     all += text;
   }
-  throw FatalErrorExit(all);
+  if (!detail.empty()) writeDiagnosticLine(detail);
+  throw FatalErrorExit(all, std::string(detail));
 }
 
-void FatalError(std::string_view text) { FatalError({text}); }
+}  // namespace
+
+void FatalError(std::initializer_list<std::string_view> texts) { endWith(texts, {}); }
+
+void FatalError(std::string_view text) { endWith({text}, {}); }
+
+void FatalError(std::string_view text, std::string_view detail) { endWith({text}, detail); }
 
 }  // namespace kestrel

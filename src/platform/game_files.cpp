@@ -1,7 +1,6 @@
 #include "platform/game_files.h"
 
 #include <cctype>
-#include <fstream>
 #include <string>
 #include <system_error>
 
@@ -59,7 +58,7 @@ std::optional<std::vector<std::string>> splitGameName(std::string_view name) {
   return parts;
 }
 
-std::optional<std::filesystem::path> GameFiles::walk(std::string_view gameName, bool mustExist) const {
+std::optional<std::filesystem::path> GameFiles::walk(std::string_view gameName, Missing missing) const {
   auto parts = splitGameName(gameName);
   if (!parts) return std::nullopt;
   std::filesystem::path at = root_;
@@ -68,8 +67,11 @@ std::optional<std::filesystem::path> GameFiles::walk(std::string_view gameName, 
     auto found = findEntry(at, part);
     if (found) {
       at = *found;
-    } else if (!mustExist && i + 1 == parts->size()) {
-      at /= part;
+    } else if (missing == Missing::AllAsWritten || (missing == Missing::LastAsWritten && i + 1 == parts->size())) {
+      // Once a component is missing nothing below it can exist: the rest
+      // goes as written.
+      for (size_t j = i; j < parts->size(); ++j) at /= (*parts)[j];
+      return at;
     } else {
       return std::nullopt;
     }
@@ -78,18 +80,26 @@ std::optional<std::filesystem::path> GameFiles::walk(std::string_view gameName, 
 }
 
 std::optional<std::filesystem::path> GameFiles::resolve(std::string_view gameName) const {
-  return walk(gameName, true);
+  return walk(gameName, Missing::Refuse);
 }
 
 std::optional<std::filesystem::path> GameFiles::resolveForWriting(std::string_view gameName) const {
-  return walk(gameName, false);
+  return walk(gameName, Missing::LastAsWritten);
 }
 
-Result<std::vector<uint8_t>> readWholeFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return fail("cannot open");
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return fail("read failed");
+std::optional<std::filesystem::path> GameFiles::locate(std::string_view gameName) const {
+  return walk(gameName, Missing::AllAsWritten);
+}
+
+Error GameFiles::refusedName(std::string_view gameName) {
+  return Error{"\"" + std::string(gameName) + "\": not a name inside the game folder"};
+}
+
+Result<std::vector<uint8_t>> GameFiles::read(std::string_view gameName, uint64_t maxBytes) const {
+  const auto file = locate(gameName);
+  if (!file) return fail(refusedName(gameName));
+  auto bytes = readWholeFile(*file, maxBytes);
+  if (!bytes) return fail(bytes.error().within(file->string()));
   return bytes;
 }
 

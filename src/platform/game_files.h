@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/file_reader.h"
 #include "platform/result.h"
 
 namespace kestrel {
@@ -28,18 +29,28 @@ class GameFiles {
   // The path a new file of that name would have: existing folders are
   // matched regardless of case, the rest is taken as written.
   std::optional<std::filesystem::path> resolveForWriting(std::string_view gameName) const;
+  // Where the name stands, existing or not, for reading it and for saying
+  // where a file was looked for: the existing folders and file matched
+  // regardless of case, whatever is missing as written. nullopt only for a
+  // name that is refused.
+  std::optional<std::filesystem::path> locate(std::string_view gameName) const;
+
+  // The bytes of the file the name stands for, of at most `maxBytes`
+  // (file_reader.h). The error begins with the real path tried, then the
+  // cause: "data/menu/sa.pxr: no such file".
+  Result<std::vector<uint8_t>> read(std::string_view gameName, uint64_t maxBytes) const;
+  // The reason a game name is refused with, naming it.
+  static Error refusedName(std::string_view gameName);
 
  private:
-  std::optional<std::filesystem::path> walk(std::string_view gameName, bool mustExist) const;
+  enum class Missing { Refuse, LastAsWritten, AllAsWritten };
+  std::optional<std::filesystem::path> walk(std::string_view gameName, Missing missing) const;
   std::filesystem::path root_ = ".";
 };
 
 // Splits a game name into its components; nullopt for an absolute name, a
 // drive letter or a ".." component.
 std::optional<std::vector<std::string>> splitGameName(std::string_view gameName);
-
-// The whole content of a file; refused with "cannot open" or "read failed".
-Result<std::vector<uint8_t>> readWholeFile(const std::filesystem::path& file);
 
 // The process-wide game folder the pictures and grids are read from.
 extern GameFiles gameFiles;

@@ -104,8 +104,8 @@ Result<std::vector<ScriptEvent>> parseInputScript(std::string_view text) {
 }
 
 Result<std::vector<ScriptEvent>> readInputScript(const std::filesystem::path& file) {
-  const auto text = readWholeFile(file);
-  if (!text) return fail("cannot read the input script " + file.string());
+  const auto text = readWholeFile(file, file_limit::kScript);
+  if (!text) return fail(text.error().within("the input script " + file.string()));
   auto events = parseInputScript(std::string_view(reinterpret_cast<const char*>(text->data()), text->size()));
   if (!events) return fail(events.error().within(file.string()));
   return events;

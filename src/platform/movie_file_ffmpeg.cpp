@@ -9,8 +9,9 @@ extern "C" {
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <utility>
+
+#include "platform/file_reader.h"
 
 namespace kestrel {
 
@@ -18,15 +19,10 @@ namespace {
 
 // The stream lists lie at the start of the file; this much of it is read for
 // them (a header list is a few kilobytes even with an index of its own).
-constexpr std::streamsize kHeadBytes = 4 << 20;
-
-std::vector<uint8_t> readHead(const std::filesystem::path& path) {
-  std::ifstream f(path, std::ios::binary);
-  if (!f) return {};
-  std::vector<uint8_t> bytes(static_cast<size_t>(kHeadBytes));
-  f.read(reinterpret_cast<char*>(bytes.data()), kHeadBytes);
-  bytes.resize(static_cast<size_t>(f.gcount()));
-  return bytes;
+// Only a regular file is read, so a FIFO or a device named opening.avi is
+// refused before the demuxer could wait on it.
+Result<std::vector<uint8_t>> readHead(const std::filesystem::path& path) {
+  return readFileHead(path, file_limit::kMovieHead);
 }
 
 AVPixelFormat pixelFormatOf(Layout layout) {
@@ -65,8 +61,9 @@ Result<std::unique_ptr<MovieFile>> openMovieFile(const std::filesystem::path& pa
 Result<std::unique_ptr<FfmpegMovieFile>> FfmpegMovieFile::open(const std::filesystem::path& path) {
   av_log_set_level(AV_LOG_ERROR);
   const auto head = readHead(path);
-  if (head.empty()) return fail("cannot read " + path.string());
-  KESTREL_ASSIGN_OR_RETURN(auto streams, readMovieStreamHeaders(head));
+  if (!head) return fail(head.error());
+  if (head->empty()) return fail("cannot read " + path.string());
+  KESTREL_ASSIGN_OR_RETURN(auto streams, readMovieStreamHeaders(*head));
 
   std::unique_ptr<FfmpegMovieFile> movie(new FfmpegMovieFile);
   movie->streams_ = std::move(streams);

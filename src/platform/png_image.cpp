@@ -5,6 +5,9 @@
 #include <cstdio>
 #include <memory>
 
+#include "platform/file_reader.h"
+#include "platform/picture_limits.h"
+
 namespace kestrel {
 
 namespace {
@@ -55,9 +58,19 @@ Result<void> writePng(const std::filesystem::path& file, const Surface& surface)
 }
 
 Result<RgbImage> readPng(const std::filesystem::path& file) {
+  // Read through the file reader, so a FIFO or a huge file is refused, and
+  // decoded only when the size it announces is a picture's.
+  const auto bytes = readWholeFile(file, file_limit::kPicture);
+  if (!bytes) return fail(bytes.error().within(file.string()));
   png_image img{};
   img.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&img, file.c_str())) return fail(file.string() + ": " + img.message);
+  if (!png_image_begin_read_from_memory(&img, bytes->data(), bytes->size())) {
+    return fail(file.string() + ": " + img.message);
+  }
+  if (const auto size = checkPictureSize(img.width, img.height); !size) {
+    png_image_free(&img);
+    return fail(size.error().within(file.string()));
+  }
   img.format = PNG_FORMAT_RGB;
   RgbImage out{static_cast<int>(img.width), static_cast<int>(img.height), {}};
   out.rgb.resize(PNG_IMAGE_SIZE(img));

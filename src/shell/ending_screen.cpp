@@ -18,12 +18,18 @@ namespace kestrel {
 namespace {
 using namespace ending;
 
-// A whole picture in system memory, not colour-keyed. The second message
-// names the file, so a player knows which one of the game folder is missing.
-std::unique_ptr<Sprite> loadEndingPicture(std::string_view file) {
+// A whole picture in system memory, not colour-keyed, of the size the ending
+// gives it: one of another size would show another picture's pixels. The
+// detail line names the file and the cause, so a player knows which one of
+// the game folder is missing or damaged.
+std::unique_ptr<Sprite> loadEndingPicture(std::string_view file, int width, int height) {
   auto sprite = std::make_unique<Sprite>(file, 0, 0, 0, 0, 0, 0);
-  if (!sprite->sp_surface) FatalError({kEndingPictureFailed, file});
+  sprite->requireSize(width, height);
+  if (!sprite->sp_surface) FatalError(kEndingPictureFailed, sprite->failure);
   return sprite;
+}
+std::unique_ptr<Sprite> loadEndingPicture(const PictureFile& picture) {
+  return loadEndingPicture(picture.file, picture.width, picture.height);
 }
 
 // The timers run with the frame time; a clock that went backwards counts as
@@ -36,13 +42,13 @@ bool fadeRect(const Rect& dst, int srcY, Sprite& picture, EndingClock& clock) {
 }  // namespace
 
 EndingScreen::EndingScreen(int variant)
-    : background(loadEndingPicture(kBackground.file)),
-      photo(loadEndingPicture(photoFile(1))),
-      scrollText(loadEndingPicture(kScrollText[variant == 1 ? 0 : 1].file)),
-      lines(loadEndingPicture(kLines.file)),
-      closingBack(loadEndingPicture(kClosingBack.file)),
-      closingMark(loadEndingPicture(kClosingMark.file)),
-      credit(loadEndingPicture(creditFile(1))) {}
+    : background(loadEndingPicture(kBackground)),
+      photo(loadEndingPicture(photoFile(1), kPhotoWidth, kPhotoHeight)),
+      scrollText(loadEndingPicture(kScrollText[variant == 1 ? 0 : 1])),
+      lines(loadEndingPicture(kLines)),
+      closingBack(loadEndingPicture(kClosingBack)),
+      closingMark(loadEndingPicture(kClosingMark)),
+      credit(loadEndingPicture(creditFile(1), kCreditWidth, kCreditHeight)) {}
 
 void EndingScreen::Frame() {
   switch (phase) {
@@ -105,7 +111,7 @@ void EndingScreen::storyPhoto() {
     photoDone = 0;
   } else if (counter < kPhotoCount) {
     counter += 1;
-    photo = loadEndingPicture(photoFile(counter));
+    photo = loadEndingPicture(photoFile(counter), kPhotoWidth, kPhotoHeight);
     photoDone = 0;
   }
 }
@@ -213,7 +219,7 @@ void EndingScreen::creditsFrame() {
       phase = kEndingFinished;
     } else {
       counter += 1;
-      credit = loadEndingPicture(creditFile(counter));
+      credit = loadEndingPicture(creditFile(counter), kCreditWidth, kCreditHeight);
     }
   }
   mainDone = 0;

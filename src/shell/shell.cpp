@@ -7,10 +7,12 @@
 #include "media/movie_player.h"
 #include "media/music_player.h"
 #include "media/sound_bank.h"
+#include "platform/fatal_error.h"
 #include "platform/platform.h"
 #include "rules/random.h"
 #include "rules/stage_table.h"
 #include "rules/stage_treasures.h"
+#include "shell/data_folder.h"
 #include "shell/display.h"
 #include "shell/ending_screen.h"
 #include "shell/stage_viewer.h"
@@ -208,6 +210,9 @@ void RunOneFrame() {
 }
 
 ShellExit RunGame(uint32_t seed, DeveloperStart start, const std::function<void()>& beforeTeardown) {
+  // A missing or empty game folder is said in words before the display
+  // takes the screen.
+  if (const auto folder = checkDataFolder(gameFiles); !folder) FatalError(kNoTitlePicture, folder.error().reason);
   if (!StartDisplay(640, 480, 16)) return {1, ExitReason::Startup};
   seedRandom(seed);
   LoadFonts();

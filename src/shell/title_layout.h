@@ -20,6 +20,10 @@ constexpr Rect entryBox(int e) {
   return {kEntryLeft, top, kEntryLeft + kEntryWidth, top + kEntryHeight};
 }
 
+// ".\menu\sa.pxr", drawn whole over the screen.
+inline constexpr int kTitleWidth = 640;
+inline constexpr int kTitleHeight = 480;
+
 // ".\menu\sa_revert.pxr": the arrow in the left 32 x 30 of rows 0..29, then
 // the four highlighted entries, 30 rows each.
 inline constexpr int kCursorWidth = 32;

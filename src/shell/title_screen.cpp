@@ -51,8 +51,12 @@ void StartNewGame() {
 TitleScreen::TitleScreen()
     : titlePicture(std::make_unique<Sprite>(".\\menu\\sa.pxr", 0, 0, 0, 0, 0, 0)),
       menuPicture(std::make_unique<Sprite>(".\\menu\\sa_revert.pxr", 0, 0, 0, 0, 0, 1)) {
-  if (!titlePicture->sp_surface) FatalError("sa Surface creat faild");
-  if (!menuPicture->sp_surface) FatalError("sa_revert Surface creat faild");
+  // The title is drawn whole over the screen and the menu picture cut at
+  // fixed rows: of another size either shows another picture's pixels.
+  titlePicture->requireSize(kTitleWidth, kTitleHeight);
+  menuPicture->requireSize(kMenuPictureWidth, kMenuPictureHeight);
+  if (!titlePicture->sp_surface) FatalError("sa Surface creat faild", titlePicture->failure);
+  if (!menuPicture->sp_surface) FatalError("sa_revert Surface creat faild", menuPicture->failure);
 }
 
 void TitleScreen::moveCursor() {

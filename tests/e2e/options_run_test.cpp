@@ -207,7 +207,7 @@ TEST_F(SettingsRun, AFifoOrAFolderAsTheFileIsAReason) {
         runProgram(builtProgram("kestrel"), {"--headless", "--data", data_->path().string(), "--frames", "5"},
                    config.path());
     EXPECT_EQ(r.exitCode, 2) << r.err;
-    EXPECT_NE(r.err.find(file.string() + (fifo ? ": a FIFO" : ": a folder")), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(file.string() + (fifo ? ": is a FIFO" : ": is a folder")), std::string::npos) << r.err;
   }
 }
 

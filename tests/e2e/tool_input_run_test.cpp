@@ -31,7 +31,7 @@ TEST(ToolInputRun, AMissingFileReadsNoSuchFile) {
       {"text", "--data", "FILE", "words", out + ".png"},
   };
   for (const auto& [name, shown] :
-       {std::pair<std::string, std::string>{missing, ": no such"}, {dir.path().string(), ": a folder, not a file"}}) {
+       {std::pair<std::string, std::string>{missing, ": no such"}, {dir.path().string(), ": is a folder"}}) {
     for (std::vector<std::string> args : commands) {
       const bool folderArgument = args[1] == "--data";
       if (folderArgument && shown != ": no such") continue;  // a folder is what --data names

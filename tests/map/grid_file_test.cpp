@@ -1,8 +1,10 @@
 #include "map/grid_file.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "map/grid_text.h"
+#include "support/damaged_files.h"
 #include "support/stage_map_rig.h"
 
 namespace kestrel {
@@ -38,6 +40,32 @@ TEST(GridFile, ParsesTheSizesAndRowsAndRefusesShortOrNegative) {
   EXPECT_EQ(grid->rows(), 2);
   EXPECT_EQ((*grid)[1][0], 4);
   EXPECT_EQ((*grid)[0][2], 3);
+}
+
+// Each damage of a grid file read by its game name: refused with the real
+// path tried and the cause; a 16 GiB sparse grid or a link to /dev/zero is
+// refused by the reader's limit, not read into memory.
+TEST(GridFile, DamagedFilesAreRefusedNamingThePathAndTheCause) {
+  using testing::Damage;
+  for (Damage d : testing::kEveryDamage) {
+    SCOPED_TRACE(testing::damageName(d));
+    testing::HeadlessRig rig;
+    const auto file = rig.folder() / "backgrd" / "bstage09.nfo";
+    testing::writeFile(file, testing::gridFileBytes(17, 20, testing::numberedCells(17, 20)));
+    ASSERT_TRUE(readGridFile<uint8_t>(".\\backgrd\\bstage09.nfo"));
+    testing::damageFile(file, d);
+    const auto grid = readGridFile<uint8_t>(".\\backgrd\\bstage09.nfo");
+    ASSERT_FALSE(grid);
+    EXPECT_THAT(grid.error().reason, ::testing::StartsWith(file.string() + ": "));
+    const char* cause = d == Damage::Empty           ? "no width and height"
+                        : d == Damage::Half          ? "17 x 20 grid with only 166 bytes of 340"
+                        : d == Damage::FlippedHeader ? "negative size"
+                                                     : testing::damageCause(d);
+    EXPECT_THAT(grid.error().reason, ::testing::HasSubstr(cause));
+  }
+  // Sizes beyond any map are refused before the bytes are looked at.
+  EXPECT_THAT(parseGridFile<uint8_t>(testing::gridFileBytes(16385, 1, std::vector<uint8_t>(16385))).error().reason,
+              ::testing::HasSubstr("16385 x 1 is larger than any grid"));
 }
 
 TEST(GridFile, PrintsAsAlignedRows) {

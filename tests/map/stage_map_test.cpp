@@ -13,13 +13,14 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
-// The message a fatal error showed, or "" when there was none.
+// The message a fatal error showed and the line after it, or "" when there
+// was none.
 template <typename F>
 std::string fatalText(F&& f) {
   try {
     f();
   } catch (const FatalErrorExit& e) {
-    return e.what();
+    return std::string(e.what()) + "\n" + e.detail();
   }
   return "";
 }
@@ -44,7 +45,7 @@ TEST_F(StageMapBuild, StartsWithItsPicturesAndNoGrids) {
   StageMap map;
   EXPECT_EQ(map.appendage.width, 340);
   EXPECT_EQ(map.tempScreen.width, 660);
-  EXPECT_EQ(map.allSignal.height, 8);
+  EXPECT_EQ(map.allSignal.height, 80);
   EXPECT_EQ(map.scrollSpeed, 0.5);
   EXPECT_EQ(map.panSpeed, 0.75);
   EXPECT_TRUE(map.terrain.empty());
@@ -69,6 +70,38 @@ TEST_F(StageMapBuild, AMissingFixedPictureIsFatalWithItsMessage) {
     testing::StageMapRig rig;
     std::filesystem::remove(rig.path(c.file));
     EXPECT_THAT(fatalText([] { StageMap map; }), StartsWith(c.message)) << c.file;
+  }
+}
+
+// The fixed pictures are cut at fixed places: one too small for them, or a
+// banner of another size than the game's, is a damaged file whose line names
+// it and its size.
+TEST_F(StageMapBuild, AFixedPictureOfTheWrongSizeIsFatalNamingItsSize) {
+  struct Case {
+    const char* file;
+    int width, height;
+    const char* message;
+    const char* cause;
+  };
+  const Case cases[] = {
+      {"spr/Tile.pxr", 340, 101, "Appendage Surface creat faild.", "is 340 x 101, the game needs at least 340 x 102"},
+      {"backgrd/allcondition.pxr", 280, 1049, "Ac Surface creat faild.",
+       "is 280 x 1049, the game needs at least 280 x 1050"},
+      {"backgrd/allsignal.pxr", 581, 80, "Signal Surface creat faild.", "is 581 x 80, the game needs 580 x 80"},
+      {"backgrd/allsignal.pxr", 1, 1, "Signal Surface creat faild.", "is 1 x 1, the game needs 580 x 80"},
+      {"backgrd/bstage01.pxr", 660, 499, "TempScreen Surface creat faild.",
+       "is 660 x 499, the game needs at least 660 x 500"},
+  };
+  for (const Case& c : cases) {
+    testing::StageMapRig rig;
+    testing::writePicture(rig.path(c.file), makePxrPicture(c.width, c.height, 0x0421));
+    try {
+      StageMap map;
+      ADD_FAILURE() << c.file << " " << c.width << " x " << c.height << " was taken";
+    } catch (const FatalErrorExit& e) {
+      EXPECT_STREQ(e.what(), c.message);
+      EXPECT_EQ(e.detail(), rig.path(c.file).string() + ": " + c.cause);
+    }
   }
 }
 
@@ -129,6 +162,24 @@ TEST_F(StageLoading, StageNameAndAnimationPicturesAreOptional) {
   EXPECT_EQ(map->animStage, 9);
   ASSERT_TRUE(map->animPicture.has_value());
   EXPECT_EQ(map->animPicture->sp_surface, nullptr);
+}
+
+// The game goes on without them, as it always did, and says which file was
+// missing.
+TEST_F(StageLoading, AMissingStageNameOrAnimationPictureIsAWarning) {
+  files.writeMapFiles(9, 17, 20, true);
+  ::testing::internal::CaptureStderr();
+  ASSERT_EQ(loadError(9), "");
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_THAT(err, HasSubstr("warning: " + files.path("backgrd/stname09.pxr").string() +
+                             ": no such file; the stage opens without its name\n"));
+  EXPECT_THAT(err, HasSubstr("warning: " + files.path("bgani/bgani09.pxr").string() +
+                             ": no such file; the stage shows no background animation\n"));
+  testing::writePicture(files.path("backgrd/stname09.pxr"), testing::patternPicture(9, 3));
+  testing::writePicture(files.path("bgani/bgani09.pxr"), testing::patternPicture(9, 2));
+  ::testing::internal::CaptureStderr();
+  ASSERT_EQ(loadError(9), "");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "nothing to say when both are there";
 }
 
 TEST_F(StageLoading, DamagedOrMissingFilesAreFatalWithTheirMessages) {

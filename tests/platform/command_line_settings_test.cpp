@@ -6,6 +6,7 @@
 
 #include <fstream>
 
+#include "platform/diagnostics.h"
 #include "platform/command_line.h"
 #include "platform/command_line_settings.h"
 #include "support/headless_rig.h"
@@ -92,11 +93,11 @@ TEST(SettingsText, TheFileIsReadWithBounds) {
   std::filesystem::resize_file(dir / "huge.cfg", 100'000'000);
   std::ofstream(dir / "just-over.cfg") << std::string(kMostSettingsBytes + 1, '#');
   const std::pair<const char*, const char*> refused[] = {
-      {"folder.cfg", "a folder, not a file"},
-      {"fifo.cfg", "a FIFO (named pipe), not a file"},
-      {"zero.cfg", "a device, not a file"},
-      {"huge.cfg", "100000000 bytes, more than the 65536 bytes a settings file may hold"},
-      {"just-over.cfg", "65537 bytes, more than the 65536 bytes a settings file may hold"},
+      {"folder.cfg", "is a folder"},
+      {"fifo.cfg", "is a FIFO (named pipe), not a file"},
+      {"zero.cfg", "is a device, not a file"},
+      {"huge.cfg", "larger than 65536 bytes"},
+      {"just-over.cfg", "larger than 65536 bytes"},
   };
   for (const auto& [name, reason] : refused) {
     SCOPED_TRACE(name);

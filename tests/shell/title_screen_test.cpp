@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "media/input.h"
+#include "platform/fatal_error.h"
 #include "shell/display.h"
 #include "shell/game_state.h"
 #include "support/display_rig.h"
@@ -60,6 +61,37 @@ class TitleFrames : public ::testing::Test {
   testing::HeadlessRig rig;
   std::unique_ptr<TitleScreen> screen;
 };
+
+// The title is drawn whole and its menu picture cut at fixed rows: a picture
+// of another size (a 1 x 1 title showed garbage) is a damaged file.
+TEST(TitlePictures, APictureOfAnotherSizeIsFatalNamingItsSize) {
+  struct Case {
+    const char* file;
+    int width, height;
+    const char* message;
+    const char* cause;
+  };
+  const Case cases[] = {
+      {"sa.pxr", 1, 1, "sa Surface creat faild", "is 1 x 1, the game needs 640 x 480"},
+      {"sa.pxr", 640, 481, "sa Surface creat faild", "is 640 x 481, the game needs 640 x 480"},
+      {"sa_revert.pxr", 157, 149, "sa_revert Surface creat faild", "is 157 x 149, the game needs 157 x 150"},
+  };
+  for (const Case& c : cases) {
+    testing::HeadlessRig rig;
+    testing::makeDisplay(rig);
+    testing::writePicture(rig.folder() / "menu" / "sa.pxr", makePxrPicture(640, 480));
+    testing::writePicture(rig.folder() / "menu" / "sa_revert.pxr", makePxrPicture(157, 150));
+    const auto file = rig.folder() / "menu" / c.file;
+    testing::writePicture(file, makePxrPicture(c.width, c.height));
+    try {
+      TitleScreen title;
+      ADD_FAILURE() << c.file << " of " << c.width << " x " << c.height << " was taken";
+    } catch (const FatalErrorExit& e) {
+      EXPECT_STREQ(e.what(), c.message);
+      EXPECT_EQ(e.detail(), file.string() + ": " + c.cause);
+    }
+  }
+}
 
 TEST_F(TitleFrames, CursorIsClampedAndCutAtTheRightEdge) {
   frame(1000, 1000);

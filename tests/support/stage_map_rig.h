@@ -51,8 +51,9 @@ class StageMapRig {
     writePicture(path("backgrd/bstage01.pxr"), patternPicture(660, 500));
     writePicture(path("spr/Tile.pxr"), patternPicture(340, 102));
     writePicture(path("backgrd/stname01.pxr"), patternPicture(10, 10));
-    writePicture(path("backgrd/allcondition.pxr"), patternPicture(28, 105));
-    writePicture(path("backgrd/allsignal.pxr"), patternPicture(58, 8));
+    // The panels and the banner at the sizes the game cuts them by.
+    writePicture(path("backgrd/allcondition.pxr"), makePxrPicture(280, 1050, 0x0C63));
+    writePicture(path("backgrd/allsignal.pxr"), patternPicture(580, 80));
   }
 
   std::filesystem::path path(const std::string& name) const { return rig.folder() / name; }

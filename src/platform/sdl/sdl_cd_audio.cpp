@@ -9,6 +9,9 @@
 #include <string>
 #include <system_error>
 
+#include "platform/diagnostics.h"
+#include "platform/file_reader.h"
+
 namespace kestrel {
 
 namespace {
@@ -123,18 +126,34 @@ void SdlCdAudio::close() {
   open_ = false;
 }
 
-void SdlCdAudio::startTrack(int track) {
-  const auto file = musicTrackFile(root_, track);
-  if (file && mixer_->start(*file)) {
-    track_ = track;
-    return;
-  }
+void SdlCdAudio::startTrack(int track, bool askedFor) {
   mixer_->halt();
   track_ = 0;
+  const auto file = musicTrackFile(root_, track);
+  if (!file) {
+    if (askedFor) {
+      char stem[16];
+      std::snprintf(stem, sizeof stem, "track%02d", track);
+      Warning((root_ / "music" / stem).string() + ".ogg, .flac or .wav: no such file; the music stays silent");
+    }
+    return;
+  }
+  // The mixer opens the file itself: only a regular file is handed to it, so
+  // a FIFO or a folder in the music folder cannot make it wait.
+  if (const auto checked = RegularFile::open(*file, file_limit::kAny); !checked) {
+    Warning(file->string() + ": " + checked.error().reason + "; the music stays silent");
+    return;
+  }
+  if (!mixer_->start(*file)) {
+    Warning(file->string() + ": the mixer cannot play it; the music stays silent");
+    mixer_->halt();
+    return;
+  }
+  track_ = track;
 }
 
 void SdlCdAudio::play(int track) {
-  if (open_) startTrack(track);
+  if (open_) startTrack(track, true);
 }
 
 void SdlCdAudio::stop() {
@@ -144,7 +163,7 @@ void SdlCdAudio::stop() {
 }
 
 void SdlCdAudio::poll() {
-  if (open_ && track_ > 0 && !mixer_->playing()) startTrack(track_ + 1);
+  if (open_ && track_ > 0 && !mixer_->playing()) startTrack(track_ + 1, false);
 }
 
 }  // namespace kestrel

@@ -50,7 +50,9 @@ class SdlCdAudio final : public CdAudio {
   int track() const { return track_; }
 
  private:
-  void startTrack(int track);
+  // Starts a track; a track asked for that cannot play is written down as a
+  // warning (not a disc running on past its last track).
+  void startTrack(int track, bool askedFor);
 
   std::filesystem::path root_;
   std::unique_ptr<MusicMixer> mixer_;

@@ -38,12 +38,13 @@ class FontLoading : public ::testing::Test {
   }
   ~FontLoading() override { testing::resetProcessState(); }
 
-  // The text FatalError was given, or "" when LoadFonts returned.
+  // The text FatalError was given and the line after it, or "" when
+  // LoadFonts returned.
   std::string loadFontsError() {
     try {
       LoadFonts();
     } catch (const FatalErrorExit& e) {
-      return e.what();
+      return std::string(e.what()) + "\n" + e.detail();
     }
     return "";
   }
@@ -101,6 +102,31 @@ TEST_F(FontLoading, ADamagedSheetCountsAsMissing) {
   const std::string error = loadFontsError();
   EXPECT_EQ(error.rfind("한글 폰트가 없습니다.", 0), 0u) << error;
   EXPECT_NE(error.find("hf3-3.pxr"), std::string::npos) << error;
+}
+
+// The glyphs are cut at fixed cells: a sheet of another size (a 1 x 1 sheet
+// would draw invisible text) is a damaged file, with the message of its kind
+// and a line naming its size and the size the game needs.
+TEST_F(FontLoading, ASheetOfAnotherSizeIsDamaged) {
+  for (font::Sheet sheet : font::kLoadOrder) {
+    const auto& layout = font::layoutOf(sheet);
+    for (auto [w, h] : {std::pair{1, 1}, std::pair{layout.width() + 1, layout.height()}}) {
+      const LoadStep step{sheet, 1};
+      const auto file = fileOf(folder_.path(), step);
+      writePicture(file, patternPicture(w, h));
+      try {
+        LoadFonts();
+        ADD_FAILURE() << file << " of " << w << " x " << h << " was taken";
+      } catch (const FatalErrorExit& e) {
+        EXPECT_STREQ(e.what(), sheet == font::Sheet::Ascii ? "영어 폰트가 없습니다." : "한글 폰트가 없습니다.");
+        EXPECT_EQ(e.detail(), file.string() + ": is " + std::to_string(w) + " x " + std::to_string(h) +
+                                  ", the game needs " + std::to_string(layout.width()) + " x " +
+                                  std::to_string(layout.height()));
+      }
+      ReleaseFonts();
+      writeMarkerFonts(folder_.path());
+    }
+  }
 }
 
 }  // namespace

@@ -343,7 +343,7 @@ TEST(MoviePlayer, ARefusalIsOneWarningLineWithTheFileAndTheCause) {
     const char* cause;
   };
   const Case cases[] = {
-      {"no file", std::nullopt, nullptr, 0, 0, 0, 0, false, "cannot read"},
+      {"no file", std::nullopt, nullptr, 0, 0, 0, 0, false, "no such file"},
       {"pictures too wide", TestMovie{.width = 352, .frames = 2}, nullptr, 0, 0, 0, 0, false, "352 x 240"},
       {"no frame rate", TestMovie{.frames = 2}, "strh", 0, 24, 0, 4, false, "no frame rate"},
       {"no sound track", TestMovie{.frames = 2, .sound = false}, nullptr, 0, 0, 0, 0, true, "no sound track"},
@@ -359,7 +359,7 @@ TEST(MoviePlayer, ARefusalIsOneWarningLineWithTheFileAndTheCause) {
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(PlayMovie(run.screen(), file.string(), c.withSound ? &sound : nullptr), -1);
     const std::string err = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(err.rfind("kestrel: warning: " + file.string() + ": ", 0), 0u) << err;
+    EXPECT_EQ(err.rfind("warning: " + file.string() + ": ", 0), 0u) << err;
     EXPECT_NE(err.find(c.cause), std::string::npos) << err;
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
   }

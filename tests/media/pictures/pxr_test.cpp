@@ -101,12 +101,12 @@ TEST_F(PxrFiles, LoadsWholePicturesAndRectanglesInEveryLayout) {
   for (Layout l : {Layout::Rgb565, Layout::Rgb555, Layout::Bgr565}) {
     auto whole = loadPicture(folder / "Pic.PXR", 0, 0, 0, 0, l, MemoryKind::System);
     ASSERT_TRUE(whole) << "upper-case extensions are pictures too";
-    EXPECT_EQ(whole->width(), 31);
-    EXPECT_EQ(whole->height(), 9);
-    EXPECT_EQ(whole->at(30, 8), convertPxrPixel(p.at(30, 8), *conversionFor(formatOf(l))));
+    EXPECT_EQ((*whole)->width(), 31);
+    EXPECT_EQ((*whole)->height(), 9);
+    EXPECT_EQ((*whole)->at(30, 8), convertPxrPixel(p.at(30, 8), *conversionFor(formatOf(l))));
     auto part = loadPicture(folder / "Pic.PXR", 4, 3, 10, 5, l, MemoryKind::System);
     ASSERT_TRUE(part);
-    EXPECT_EQ(part->at(0, 0), convertPxrPixel(p.at(4, 3), *conversionFor(formatOf(l))));
+    EXPECT_EQ((*part)->at(0, 0), convertPxrPixel(p.at(4, 3), *conversionFor(formatOf(l))));
   }
   std::filesystem::copy(folder / "Pic.PXR", folder / "pic.png");
   EXPECT_FALSE(loadPicture(folder / "pic.png", 0, 0, 0, 0, Layout::Rgb565, MemoryKind::System));

@@ -7,6 +7,7 @@
 #include "forge/sounds/sound_module.h"
 #include "media/riff_wave.h"
 #include "media/sound_names.h"
+#include "support/crafted_module.h"
 #include "wave_fixtures.h"
 
 namespace kestrel {
@@ -187,6 +188,24 @@ TEST(ResourceModule, RefusesSelfReferencingDirectoriesWithoutHanging) {
   const uint32_t namesOffset = get32(bytes, l.resourceDirectory + 16 + 4) & 0x7FFFFFFF;
   put32(bytes, l.resourceDirectory + namesOffset + 16 + 4, 0x80000000u | namesOffset);
   EXPECT_FALSE(ResourceModule::parse(bytes));
+}
+
+// The walk's work is bounded by the characters of the names it reads, not
+// only by the entries: 16 types sharing one directory of 65,000 entries that
+// all name one string of 65,535 characters would be 68 billion characters
+// to read (minutes at start-up); it is refused once the names pass a bound
+// no real module comes near.
+TEST(ResourceModule, RefusesADirectoryOfSharedLongNamesAtOnce) {
+  const auto crafted = testing::craftedLongNamesModule();
+  EXPECT_LT(crafted.size(), 660'000u);
+  const auto module = ResourceModule::parse(crafted);
+  ASSERT_FALSE(module) << module->entries().size() << " entries";
+  EXPECT_EQ(module.error().reason, "resource names too long in all");
+  // The same shape, small, is a module: what is refused is the work alone.
+  const auto small = ResourceModule::parse(testing::craftedLongNamesModule(2, 3, 5));
+  ASSERT_TRUE(small) << small.error().reason;
+  EXPECT_EQ(small->entries().size(), 6u);
+  EXPECT_EQ(small->entries().front().name.text(), "AAAAA");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "media/sound_bank.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -8,8 +9,10 @@
 #include "media/resource_module.h"
 #include "media/riff_wave.h"
 #include "media/sound_names.h"
-#include "platform/headless/headless_sound.h"
 #include "platform/fatal_error.h"
+#include "platform/headless/headless_sound.h"
+#include "support/crafted_module.h"
+#include "support/damaged_files.h"
 #include "support/headless_rig.h"
 #include "wave_fixtures.h"
 
@@ -320,6 +323,70 @@ TEST_F(SoundBankTest, LoadSoundBankFailsFatallyWithoutAReadableSoundDll) {
   } catch (const FatalErrorExit& e) {
     EXPECT_EQ(std::string(e.what()).rfind("sound.dll failed", 0), 0u) << e.what();
   }
+}
+
+// Every damage of sound.dll ends in the game's message, then the line naming
+// the real path and the cause; none allocates what the file announces (a
+// 16 GiB sparse module and a link to /dev/zero are refused by the reader's
+// limit) and the crafted module of long shared names is refused at once.
+TEST_F(SoundBankTest, ADamagedSoundDllIsFatalNamingThePathAndTheCause) {
+  using testing::Damage;
+  const auto file = rig.folder() / "sound.dll";
+  struct Case {
+    std::string what;
+    Damage damage;
+    const char* cause;
+  };
+  std::vector<Case> cases;
+  for (Damage d : testing::kEveryDamage) {
+    const char* cause = d == Damage::Empty           ? "not a module (no MZ header)"
+                        : d == Damage::Half          ? "a resource lies outside the file"
+                        : d == Damage::FlippedHeader ? "not a module (no MZ header)"
+                                                     : testing::damageCause(d);
+    cases.push_back({testing::damageName(d), d, cause});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(file);
+    writeFile(file, forgedBytes());
+    testing::damageFile(file, c.damage);
+    try {
+      LoadSoundBank();
+      ADD_FAILURE() << "a damaged sound.dll went on";
+    } catch (const FatalErrorExit& e) {
+      EXPECT_STREQ(e.what(), "sound.dll failed");
+      EXPECT_THAT(e.detail(), ::testing::StartsWith(file.string() + ": "));
+      EXPECT_THAT(e.detail(), ::testing::HasSubstr(c.cause));
+    }
+  }
+  std::filesystem::remove_all(file);
+  writeFile(file, testing::craftedLongNamesModule());
+  try {
+    LoadSoundBank();
+    ADD_FAILURE() << "the crafted module went on";
+  } catch (const FatalErrorExit& e) {
+    EXPECT_EQ(e.detail(), file.string() + ": resource names too long in all");
+  }
+}
+
+// A module that loads with one damaged sound: that sound stays silent, as
+// the game has it, and a warning names it and the cause.
+TEST_F(SoundBankTest, ADamagedWaveInAModuleThatLoadsIsAWarning) {
+  std::vector<forge::ModuleResource> resources;
+  for (const auto& sound : kSoundNames) {
+    const auto wave = forgedModule().find("WAV", sound.name);
+    resources.push_back({"WAV", std::string(sound.name), 0, std::vector<uint8_t>(wave->begin(), wave->end())});
+  }
+  resources[36].bytes.resize(10);  // sound 37, the title's choice
+  const auto module = ResourceModule::parse(testing::moduleOf(resources));
+  ASSERT_TRUE(module) << module.error().reason;
+  ::testing::internal::CaptureStderr();
+  makeBank(&*module);
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(sounds->object(37), nullptr);
+  EXPECT_NE(sounds->object(36), nullptr);
+  EXPECT_EQ(err, "warning: sound \"" + std::string(kSoundNames[36].name) +
+                     "\": sound.dll: " + parseRiffWave(resources[36].bytes).error().reason + "; it stays silent\n");
 }
 
 }  // namespace

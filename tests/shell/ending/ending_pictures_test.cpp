@@ -47,9 +47,12 @@ TEST(EndingVariants, DifferOnlyByTheScrollingText) {
   }
 }
 
-// The text names the picture after the game's own words.
-auto endingFailure(std::string_view file) {
-  return AllOf(HasSubstr(kEndingPictureFailed), HasSubstr(std::string(file)));
+// The box shows the game's own words; the line after them names the
+// picture's real path and why it failed.
+void expectEndingFailure(const FatalErrorExit& e, std::string_view file) {
+  EXPECT_STREQ(e.what(), kEndingPictureFailed);
+  const std::string name(file.substr(file.rfind('\\') + 1));
+  EXPECT_THAT(e.detail(), AllOf(HasSubstr("menu/" + name), HasSubstr("no such file")));
 }
 
 TEST(EndingMissingPicture, TheConstructorStopsTheGameNamingThePicture) {
@@ -70,9 +73,40 @@ TEST(EndingMissingPicture, TheConstructorStopsTheGameNamingThePicture) {
       EndingScreen screen(c.variant);
       ADD_FAILURE() << c.file << " is missing, yet the ending started";
     } catch (const FatalErrorExit& e) {
-      EXPECT_THAT(e.what(), endingFailure(c.file));
+      expectEndingFailure(e, c.file);
       EXPECT_EQ(display.primary, nullptr) << "the display is released";
     }
+  }
+}
+
+// Every picture of the ending has the size the ending gives it: one of
+// another size is a damaged file, when it is loaded at the start or in its
+// turn.
+TEST(EndingPictureSizes, APictureOfAnotherSizeIsFatalNamingItsSize) {
+  for (const PictureFile& p : {kBackground, kScrollText[0], kLines, kClosingBack, kClosingMark}) {
+    EndingRig rig;
+    rig.writeEndingPictures();
+    const auto file = fileOf(rig.rig.folder(), p.file);
+    writePicture(file, makePxrPicture(p.width, p.height - 1));
+    try {
+      EndingScreen screen(1);
+      ADD_FAILURE() << p.file << " of the wrong size was taken";
+    } catch (const FatalErrorExit& e) {
+      EXPECT_STREQ(e.what(), kEndingPictureFailed);
+      EXPECT_EQ(e.detail(), file.string() + ": is " + std::to_string(p.width) + " x " + std::to_string(p.height - 1) +
+                                ", the game needs " + std::to_string(p.width) + " x " + std::to_string(p.height));
+    }
+  }
+  EndingRig rig;
+  rig.writeEndingPictures();
+  writePicture(fileOf(rig.rig.folder(), photoFile(2)), makePxrPicture(1, 1));
+  EndingScreen screen(1);
+  try {
+    for (int i = 0; i < 100000; ++i) rig.frame(screen, 100);
+    ADD_FAILURE() << "a 1 x 1 second photograph was taken";
+  } catch (const FatalErrorExit& e) {
+    EXPECT_THAT(e.detail(), HasSubstr("photo2.pxr: is 1 x 1, the game needs 177 x 245"));
+    EXPECT_EQ(screen.counter, 2);
   }
 }
 
@@ -107,7 +141,7 @@ TEST(EndingMissingPicture, ALaterPhotographOrCreditStopsTheGameWhenItsTurnComes)
       }
       ADD_FAILURE() << c.file << " is missing, yet the ending went on";
     } catch (const FatalErrorExit& e) {
-      EXPECT_THAT(e.what(), endingFailure(c.file));
+      expectEndingFailure(e, c.file);
       EXPECT_EQ(phase, c.phase) << c.file;
       EXPECT_EQ(counter, c.counterBefore) << c.file;
       const double level = phase == kEndingStory ? screen.clockA.level : fadeClocks.FadeLevel;

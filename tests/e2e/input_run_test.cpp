@@ -9,6 +9,7 @@
 #include <string>
 
 #include "support/dump_file.h"
+#include "support/forged_data.h"
 #include "support/headless_rig.h"
 #include "support/run_program.h"
 
@@ -41,21 +42,12 @@ class WithoutVariables {
 
 class InputRun : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    data_ = new TempFolder;
-    const auto r = runProgram(builtProgram("kestrel-forge"), {data_->path().string(), "--only", "menu,fonts,sounds"},
-                              data_->path());
-    ASSERT_EQ(r.exitCode, 0) << r.err;
-  }
-  static void TearDownTestSuite() {
-    delete data_;
-    data_ = nullptr;
-  }
-  static TempFolder* data_;
+  static void SetUpTestSuite() { data_ = testing::forgeKinds(testing::kTitleKinds); }
+  static void TearDownTestSuite() { data_.reset(); }
+  static inline std::unique_ptr<TempFolder> data_;
   TempFolder scratch;
 };
 
-TempFolder* InputRun::data_ = nullptr;
 
 // Without a display, and without the offscreen or dummy driver asked for,
 // the game and the launcher say so and end at once with exit code 1. Each

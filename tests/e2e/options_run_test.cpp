@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "platform/png_image.h"
+#include "support/forged_data.h"
 #include "support/headless_rig.h"
 #include "support/run_program.h"
 #include "support/scoped_env.h"
@@ -117,20 +118,11 @@ struct SettingsRow {
 
 class SettingsRun : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    data_ = new TempFolder;
-    const auto r = runProgram(builtProgram("kestrel-forge"), {data_->path().string(), "--only", "menu,fonts,sounds"},
-                              data_->path());
-    ASSERT_EQ(r.exitCode, 0) << r.err;
-  }
-  static void TearDownTestSuite() {
-    delete data_;
-    data_ = nullptr;
-  }
-  static TempFolder* data_;
+  static void SetUpTestSuite() { data_ = testing::forgeKinds(testing::kTitleKinds); }
+  static void TearDownTestSuite() { data_.reset(); }
+  static inline std::unique_ptr<TempFolder> data_;
 };
 
-TempFolder* SettingsRun::data_ = nullptr;
 
 // The names a row writes for the forged data set and for a folder that is
 // not there.

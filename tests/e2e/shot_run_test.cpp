@@ -6,6 +6,7 @@
 
 #include "platform/png_image.h"
 #include "support/dump_file.h"
+#include "support/forged_data.h"
 #include "support/headless_rig.h"
 #include "support/run_program.h"
 
@@ -19,16 +20,8 @@ using testing::TempFolder;
 
 class ShotRun : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    data_ = new TempFolder;
-    const auto r = runProgram(builtProgram("kestrel-forge"), {data_->path().string(), "--only", "menu,fonts,sounds"},
-                              data_->path());
-    ASSERT_EQ(r.exitCode, 0) << r.err;
-  }
-  static void TearDownTestSuite() {
-    delete data_;
-    data_ = nullptr;
-  }
+  static void SetUpTestSuite() { data_ = testing::forgeKinds(testing::kTitleKinds); }
+  static void TearDownTestSuite() { data_.reset(); }
 
   // A headless run of `program` whose script takes "s.png" at frame 2 and
   // ends at frame 4, its shots in `shots`.
@@ -40,11 +33,10 @@ class ShotRun : public ::testing::Test {
     return runProgram(builtProgram(program), args, scratch.path());
   }
 
-  static TempFolder* data_;
+  static inline std::unique_ptr<TempFolder> data_;
   TempFolder scratch;
 };
 
-TempFolder* ShotRun::data_ = nullptr;
 
 TEST_F(ShotRun, AMissingFolderIsMade) {
   for (const char* program : {"kestrel", "kestrel-launcher"}) {

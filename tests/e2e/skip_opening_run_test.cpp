@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "support/dump_file.h"
+#include "support/forged_data.h"
 #include "support/headless_rig.h"
 #include "support/run_program.h"
 

@@ -6,9 +6,11 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/map_ranges.h"
+#include "map/map_pictures.h"
 #include "map/stage_map.h"
 #include "media/pxr.h"
 #include "platform/game_files.h"
@@ -27,10 +29,17 @@ constexpr int kPoints = 17;
 MapRanges& grassMap() {
   static MapRanges* map = [] {
     const auto root = std::filesystem::temp_directory_path() / "kestrel-ranges-bench";
-    for (const char* name : {"backgrd/bstage01.pxr", "spr/Tile.pxr", "backgrd/stname01.pxr", "backgrd/allcondition.pxr",
-                             "backgrd/allsignal.pxr"}) {
+    namespace pictures = kestrel::map_pictures;
+    const std::pair<const char*, std::pair<int, int>> fixed[] = {
+        {"backgrd/bstage01.pxr", {pictures::kTempScreenWidth, pictures::kTempScreenHeight}},
+        {"spr/Tile.pxr", {pictures::kMarkerTilesWidth, pictures::kMarkerTilesHeight}},
+        {"backgrd/stname01.pxr", {4, 4}},
+        {"backgrd/allcondition.pxr", {pictures::kConditionWidth, pictures::conditionPictureHeight()}},
+        {"backgrd/allsignal.pxr", {pictures::kSignalWidth, pictures::kSignalHeight}},
+    };
+    for (const auto& [name, size] : fixed) {
       std::filesystem::create_directories((root / name).parent_path());
-      (void)kestrel::writePxr(root / name, kestrel::makePxrPicture(4, 4, 1));
+      (void)kestrel::writePxr(root / name, kestrel::makePxrPicture(size.first, size.second, 1));
     }
     kestrel::gameFiles.setRoot(root);
     auto* m = new StageMap;

@@ -12,6 +12,7 @@
 #include "battle/battle_scene.h"
 #include "battle/battle_shared.h"
 #include "map/draw_list.h"
+#include "map/map_pictures.h"
 #include "map/stage_map_table.h"
 #include "media/pixel_layout.h"
 #include "media/pxr.h"
@@ -57,8 +58,9 @@ std::filesystem::path writeGameFolder() {
       {"backgrd/bstage01.pxr", noisePicture(952, 960, false)},
       {"spr/Tile.pxr", noisePicture(340, 102, true)},
       {"backgrd/stname01.pxr", noisePicture(10, 10, true)},
-      {"backgrd/allcondition.pxr", noisePicture(28, 105, true)},
-      {"backgrd/allsignal.pxr", noisePicture(58, 8, true)},
+      {"backgrd/allcondition.pxr",
+       noisePicture(map_pictures::kConditionWidth, map_pictures::conditionPictureHeight(), true)},
+      {"backgrd/allsignal.pxr", noisePicture(map_pictures::kSignalWidth, map_pictures::kSignalHeight, true)},
       {"menu/ld1.pxr", noisePicture(640, 480, false)},
       {"menu/ld2.pxr", noisePicture(640, 480, false)},
       {"menu/ld1bar.pxr", noisePicture(513, 60, false)},

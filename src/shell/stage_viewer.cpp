@@ -77,9 +77,9 @@ StageViewer::~StageViewer() {
 
 void StageViewer::Frame() {
   if (game.input) {
-    // Summed in 64 bits: no motion the input reports can overflow the doubling.
-    cursorX_ = static_cast<int>(std::clamp<int64_t>(cursorX_ + 2 * int64_t{game.input->mouseDX}, 0, kScreenWidth - 1));
-    cursorY_ = static_cast<int>(std::clamp<int64_t>(cursorY_ + 2 * int64_t{game.input->mouseDY}, 0, kScreenHeight - 1));
+    // The input's motion lies within kMouseMotionLimit, so the doubling fits.
+    cursorX_ = std::clamp(cursorX_ + 2 * game.input->mouseDX, 0, kScreenWidth - 1);
+    cursorY_ = std::clamp(cursorY_ + 2 * game.input->mouseDY, 0, kScreenHeight - 1);
   }
   const int8_t scroll = edgeScroll(cursorX_, cursorY_);
   // Pans, waits and quakes end by themselves; only play gives way to scrolling.

@@ -61,9 +61,9 @@ TitleScreen::TitleScreen()
 
 void TitleScreen::moveCursor() {
   if (!game.input) return;
-  // Summed in 64 bits: no motion the input reports can overflow the doubling.
-  cursorX = static_cast<int>(std::clamp<int64_t>(cursorX + 2 * int64_t{game.input->mouseDX}, 0, 610));
-  cursorY = static_cast<int>(std::clamp<int64_t>(cursorY + 2 * int64_t{game.input->mouseDY}, 0, 450));
+  // The input's motion lies within kMouseMotionLimit, so the doubling fits.
+  cursorX = std::clamp(cursorX + 2 * game.input->mouseDX, 0, 610);
+  cursorY = std::clamp(cursorY + 2 * game.input->mouseDY, 0, 450);
 }
 
 void TitleScreen::Frame() {

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
 
 #include "battle/scene_states.h"
 #include "media/input.h"
@@ -60,7 +59,7 @@ TEST(StageViewer, TheCursorClampsTheLargestMotions) {
   rig.writeStage(9);
   game.input = std::make_unique<Input>();
   StageViewer viewer(9);
-  for (const int32_t motion : {std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min()}) {
+  for (const int32_t motion : {kMouseMotionLimit, -kMouseMotionLimit}) {
     game.input->mouseDX = game.input->mouseDY = motion;
     viewer.Frame();
     const bool right = motion > 0;

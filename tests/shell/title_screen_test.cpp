@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
 
 #include "media/input.h"
 #include "platform/fatal_error.h"
@@ -105,10 +104,11 @@ TEST_F(TitleFrames, CursorIsClampedAndCutAtTheRightEdge) {
   EXPECT_EQ(screen->cursorY, 0);
 }
 
-// The largest motions an int holds: doubled, they still clamp to the edges.
+// The largest motions the input reports: doubled, they still clamp to the
+// edges (the backends hold every read within the limit).
 TEST_F(TitleFrames, CursorClampsTheLargestMotions) {
-  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
-  constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+  constexpr int32_t kMax = kMouseMotionLimit;
+  constexpr int32_t kMin = -kMouseMotionLimit;
   frame(kMax, kMax);
   EXPECT_EQ(screen->cursorX, 610);
   EXPECT_EQ(screen->cursorY, 450);

@@ -82,13 +82,11 @@ class SceneRig {
   static void step(BattleScene& s, int dtMs) { s.map->update(s.state, s.spells->quakePattern, dtMs); }
 
   StageMapRig files;
-
- private:
-  Screen ownScreen_;
-
- public:
   Screen& screen;
   int32_t frameMs = 0;
+
+ private:
+  Screen ownScreen_;  // bound to `screen` before it is built, used only after
 };
 
 }  // namespace kestrel::testing

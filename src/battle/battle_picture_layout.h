@@ -236,6 +236,13 @@ inline constexpr int kQuitWidth = 237;
 inline constexpr int kQuitHeight = 88;
 inline constexpr int kQuitPanelHeight = 50;
 inline constexpr int kQuitLitOffset = 50;
+inline constexpr int kQuitX = 196;
+inline constexpr int kQuitY = 227;
+inline constexpr int kQuitButtonWidth = 50;
+inline constexpr int kQuitYesX = 280;  // ends the battle
+inline constexpr int kQuitNoX = 349;   // closes the dialog
+inline constexpr int kQuitButtonTop = 247;     // inclusive
+inline constexpr int kQuitButtonBottom = 263;  // inclusive
 
 // --- ".\spr\envi.pxr" 250 x 139: the settings ---
 inline constexpr int kSettingsWidth = 250;
@@ -247,9 +254,45 @@ inline constexpr Rect kLitScrollFast{86, 94, 150, 112};
 inline constexpr Rect kLitScrollSlow{150, 94, 214, 112};
 inline constexpr Rect kLitDirectOn{0, 114, 64, 132};
 inline constexpr Rect kLitDirectOff{64, 114, 128, 132};
+// Where the panel and its buttons lie on the screen (inclusive edges, as
+// the cursor is tested).
+inline constexpr int kSettingsX = 195;
+inline constexpr int kSettingsY = 187;
+struct ButtonBox {
+  int left, top, right, bottom;  // inclusive
+  constexpr bool contains(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
+};
+inline constexpr ButtonBox kMusicOnButton{299, 200, 341, 217};
+inline constexpr ButtonBox kMusicOffButton{359, 200, 401, 217};
+inline constexpr ButtonBox kSoundOnButton{299, 220, 341, 237};
+inline constexpr ButtonBox kSoundOffButton{359, 220, 401, 237};
+inline constexpr ButtonBox kScrollFastButton{297, 241, 360, 258};
+inline constexpr ButtonBox kScrollSlowButton{363, 241, 426, 258};
+inline constexpr ButtonBox kDirectOnButton{297, 260, 360, 277};
+inline constexpr ButtonBox kDirectOffButton{363, 260, 426, 277};
 
 // --- ".\spr\condition.pxr" 264 x 189: the conditions window ---
 inline constexpr int kConditionWindowWidth = 264;
 inline constexpr int kConditionWindowHeight = 189;
+inline constexpr int kConditionWindowX = 188;
+inline constexpr int kConditionWindowY = 145;
+inline constexpr int kConditionTurnX = 367;
+inline constexpr int kConditionTurnY = 162;
+inline constexpr int kConditionTextX = 261;
+inline constexpr int kVictoryRowY[2] = {192, 210};
+inline constexpr int kDefeatRowY[2] = {261, 281};
+
+// --- The small and large information boxes on the screen ---
+inline constexpr int kUnitBoxY = 380;
+inline constexpr int kUnitBoxRightX = 425;  // when the cursor is left of 320
+inline constexpr int kUnitBoxLeftX = 20;
+inline constexpr int kEnemyBoxX = 20;
+inline constexpr int kEnemyBoxY = 20;
+
+// --- The party roster: 190 x 79 boxes, two columns ---
+inline constexpr int kRosterLeftX = 126;
+inline constexpr int kRosterRightX = 324;
+inline constexpr int kRosterTop = 70;
+inline constexpr int kRosterPerColumn = 5;
 
 }  // namespace kestrel::battle_layout

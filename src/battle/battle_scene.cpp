@@ -44,11 +44,17 @@ BattleScene::BattleScene(int stage, Screen& screen)
   map = std::make_unique<StageMap>();
   ranges = std::make_unique<MapRanges>(*map, phase);
   advanceLoading(20);
-  advanceLoading(20);  // the battle menu
-  advanceLoading(12);  // the effects layer
-  advanceLoading(10);  // the party
-  spells = std::make_unique<SpellPlayer>();
-  advanceLoading(10);  // with the enemies, the allies and the character screen
+  menu = std::make_unique<BattleMenu>(*this);
+  advanceLoading(20);
+  effects = std::make_unique<EffectLayer>(*this);
+  advanceLoading(12);
+  party = std::make_unique<PartyList>(*this);
+  advanceLoading(10);
+  enemies = std::make_unique<EnemyList>(*this);
+  allies = std::make_unique<AllyList>(*this);
+  spells = std::make_unique<SpellPlayer>(*this);
+  charInfo = std::make_unique<CharacterScreen>(*this);
+  advanceLoading(10);
   advanceLoading(14);  // the dialogue box
   advanceLoading(10);  // the scripted figures
 
@@ -80,13 +86,77 @@ void BattleScene::loadStage(int stage) {
   ranges->sizeToMap();
 }
 
+void BattleScene::spawnEffect(double x, double y, int param, int kind) {
+  if (effects) effects->spawn(x, y, param, kind);
+}
+
+void BattleScene::showMessage(int kind, int a, int b, int c, int d) {
+  if (menu) menu->showMessage(kind, a, b, c, d);
+}
+
+void BattleScene::levelUpAt(int x, int y) {
+  if (menu) menu->levelUpAt(x, y);
+}
+
+int BattleScene::currentTurn() { return menu ? menu->turn : 0; }
+
+int BattleScene::castingSpell() { return spells ? spells->spellId : 0; }
+
+int BattleScene::unitSpell() { return party ? party->chosenSpell : 0; }
+
+int BattleScene::enemySpell() { return enemies ? enemies->spell : 0; }
+
 Unit* BattleScene::unitCaster() {
   // The allied phase's acting unit joins with the allied list.
   return phase == kPhasePlayer && party ? party->selected : nullptr;
 }
 
+EnemyUnit* BattleScene::enemyCaster() { return enemies ? enemies->acting : nullptr; }
+
+bool BattleScene::inPartyList(const Unit& unit) {
+  if (!party) return CombatBattle::inPartyList(unit);
+  for (Unit* u = party->units.next; u != &party->units; u = u->next)
+    if (u == &unit) return true;
+  return false;
+}
+
+Unit* BattleScene::partyUnitOf(int character) {
+  if (!party) return nullptr;
+  for (Unit* u = party->units.next; u != &party->units; u = u->next)
+    if (u->character == character) return u;
+  return nullptr;
+}
+
+void BattleScene::forEachUnit(const std::function<void(Unit&)>& visit) {
+  if (party) party->forEach(visit);
+}
+
+void BattleScene::forEachEnemy(const std::function<void(EnemyUnit&)>& visit) {
+  if (enemies) enemies->forEach(visit);
+}
+
+BattleStock* BattleScene::battleStock() { return party ? &party->stock : nullptr; }
+
+void BattleScene::enemyCounters(EnemyUnit*, Unit* target) {
+  // The enemy's counter-attack joins with the opponents' rules; the target
+  // is remembered as the enemy side's.
+  if (enemies) enemies->target = target;
+}
+
+void BattleScene::unitCounters(Unit*, EnemyUnit* target) {
+  if (party) party->enemyTarget = target;
+}
+
 void BattleScene::unitStruck(Unit* struck) {
   if (party && party->selected == struck) party->selected = nullptr;
+}
+
+int BattleScene::cursorMapX() const {
+  return static_cast<int>(map->scrollX) + (menu ? menu->cursorX : 0);
+}
+
+int BattleScene::cursorMapY() const {
+  return static_cast<int>(map->scrollY) + (menu ? menu->cursorY : 0);
 }
 
 void BattleScene::advanceLoading(int amount) {
@@ -142,6 +212,7 @@ void BattleScene::frame(int32_t frameMs) {
     return;
   }
 
+  battleClicks.consumed = false;
   if (menu) state = menu->update(state);
   map->update(state, spells ? spells->quakePattern : 0, frameDeltaMs);
   // While the camera pans the units stand still (they are still drawn).
@@ -151,7 +222,7 @@ void BattleScene::frame(int32_t frameMs) {
     if (allies) allies->update();
   }
   if (scriptSprites) scriptSprites->update();
-  // The spell player's update and draw join the frame with its animations.
+  if (spells) spells->update();
   if (effects) effects->update();
 
   battleShared.unitsBusy = 0;
@@ -161,6 +232,7 @@ void BattleScene::frame(int32_t frameMs) {
   if (enemies) enemies->draw();
   if (allies) allies->draw();
   if (scriptSprites) scriptSprites->draw();
+  if (spells) spells->draw();
 
   flushDraws();
   if (captureRequest) freezeScreen();

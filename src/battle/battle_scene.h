@@ -3,7 +3,13 @@
 #include <cstdint>
 #include <memory>
 
+#include "battle/ally_list.h"
+#include "battle/battle_menu.h"
+#include "battle/character_screen.h"
+#include "battle/effect_layer.h"
+#include "battle/enemy_list.h"
 #include "battle/map_ranges.h"
+#include "battle/party_list.h"
 #include "battle/scene_parts.h"
 #include "battle/spell_player.h"
 #include "map/draw_list.h"
@@ -74,9 +80,28 @@ class BattleScene : public CombatBattle {
   // The cell under the cursor, (-1, -1) without a cursor.
   void hoveredCell(int& column, int& row) const;
 
-  // What the rules ask of the battle that its parts can answer so far.
+  // What the rules ask of the battle (combat_battle.h), answered by its parts.
+  void spawnEffect(double x, double y, int param, int kind) override;
+  void showMessage(int kind, int a, int b, int c, int d) override;
+  void levelUpAt(int x, int y) override;
+  int currentTurn() override;
+  int castingSpell() override;
+  int unitSpell() override;
+  int enemySpell() override;
   Unit* unitCaster() override;
+  EnemyUnit* enemyCaster() override;
+  bool inPartyList(const Unit& unit) override;
+  Unit* partyUnitOf(int character) override;
+  void forEachUnit(const std::function<void(Unit&)>& visit) override;
+  void forEachEnemy(const std::function<void(EnemyUnit&)>& visit) override;
+  BattleStock* battleStock() override;
+  void enemyCounters(EnemyUnit* counter, Unit* target) override;
+  void unitCounters(Unit* counter, EnemyUnit* target) override;
   void unitStruck(Unit* struck) override;
+
+  // The cell under the cursor and the map point under it.
+  int cursorMapX() const;
+  int cursorMapY() const;
 
   Screen& screen() { return screen_; }
 

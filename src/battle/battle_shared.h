@@ -1,8 +1,13 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <functional>
+
 namespace kestrel {
 
 class BattleScene;
+class Input;
 
 // What the battle's parts share across the process: the running battle
 // scene, through which each part reaches the others; the units-busy flag
@@ -20,6 +25,60 @@ struct BattleShared {
 };
 
 extern BattleShared battleShared;
+
+// What the battle asks of the program around it, which lies in the layer
+// above: the input devices, the stage and story flags, the stage's hidden
+// treasures, and what the menus do outside the battle. The shell (or a test)
+// fills it before it builds a battle scene.
+struct BattleHost {
+  Input* input = nullptr;
+  int stage = 0;
+  bool lateStory = false;
+  // The stage's hidden treasures: a count, then up to five (column, row,
+  // item) entries; none outside a stage.
+  std::array<int32_t, 16>* treasures = nullptr;
+  // The stage script: whether it is in its battle state (the menus take
+  // input only then), whether it waits (the cursor's waiting shape), and
+  // the turn at which it takes the battle back (0: none).
+  bool scriptInBattle = true;
+  bool scriptWaiting = false;
+  int turnMarker = 0;
+  // The menu's quit dialog: back to the title.
+  std::function<void()> quitToTitle;
+  // The settings' music switch: on restarts the current track.
+  std::function<void(bool on)> setMusic;
+  // The script's turn event, when the turn reaches `turnMarker`.
+  std::function<void()> turnEvent;
+
+  void reset() { *this = BattleHost{}; }
+};
+
+extern BattleHost battleHost;
+
+// This frame's mouse buttons as the battle's parts read them. A click taken
+// by one part (a menu entry chosen, an order cancelled) is seen by no part
+// that reads after it in the same frame.
+struct BattleClicks {
+  bool consumed = false;  // cleared at the start of every battle frame
+
+  void reset() { *this = BattleClicks{}; }
+};
+
+extern BattleClicks battleClicks;
+
+// A button went down this frame and no part has taken the click yet.
+bool leftClicked();
+bool rightClicked();
+bool anyClicked();
+// The buttons' state now, and the left one's in the frame before.
+bool leftDown();
+bool rightDown();
+bool leftHeldBefore();
+// Takes this frame's click: no later reader sees it.
+void consumeClick();
+// The mouse's motion this frame.
+int mouseDX();
+int mouseDY();
 
 // The environment settings of the battle menu, kept in saved games: music,
 // sound effects, fast edge scrolling, and drawing straight into the back

@@ -8,6 +8,8 @@ namespace kestrel {
 void resetBattleState() {
   battleShared.reset();
   battleSettings.reset();
+  battleHost.reset();
+  battleClicks.reset();
   resetMapState();
 }
 

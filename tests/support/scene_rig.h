@@ -42,6 +42,33 @@ class SceneRig {
     writePicture(files.path("menu/ld1.pxr"), patternPicture(640, 480));
     writePicture(files.path("menu/ld2.pxr"), makePxrPicture(640, 480, 0x1234));
     writePicture(files.path("menu/ld1bar.pxr"), stripedPicture(513, 60));
+    writeBattlePictures();
+  }
+
+  // Every fixed picture the battle's menu, effects, party and character
+  // screen load, at the sizes the game asks for.
+  void writeBattlePictures() const {
+    struct Fixed {
+      const char* name;
+      int width, height;
+    };
+    static constexpr Fixed kPictures[] = {
+        {"spr/cursor.pxr", 288, 36},      {"spr/popup.pxr", 132, 359},    {"spr/popup2.pxr", 350, 38},
+        {"spr/mmenu.pxr", 228, 1239},     {"spr/ceinfobox.pxr", 268, 253}, {"spr/cinfobox.pxr", 380, 89},
+        {"spr/tmenu.pxr", 228, 462},      {"spr/msgbox.pxr", 224, 243},   {"spr/quit.pxr", 237, 88},
+        {"spr/envi.pxr", 250, 139},       {"spr/condition.pxr", 264, 189}, {"spr/cinfo0.pxr", 560, 560},
+        {"spr/cinfo1.pxr", 560, 560},     {"spr/shadow.pxr", 34, 17},     {"spr/arrow.pxr", 410, 60},
+        {"spr/sp-attack.pxr", 988, 682},  {"spr/number-spr.pxr", 396, 364}, {"spr/snow.pxr", 20, 15},
+        {"spr/star.pxr", 2280, 678},      {"hinfo/itm.pxr", 612, 408},    {"backgrd/circle.pxr", 2130, 85},
+    };
+    for (const Fixed& f : kPictures) writePicture(files.path(f.name), stripedPicture(f.width, f.height));
+  }
+
+  // The frame sheet of unit type `type` (".\char\chNN.pxr", or the late
+  // look with `late`).
+  void writeUnitSheet(int type, bool late = false) const {
+    writePicture(files.path("char/ch" + StageMapRig::twoDigits(type) + (late ? "b" : "") + ".pxr"),
+                 stripedPicture(2000, 288));
   }
 
   // The files of a stage's map number at the table's size: a background

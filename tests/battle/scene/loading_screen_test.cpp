@@ -77,9 +77,11 @@ TEST_F(LoadingScreen, TheBuildingShowsEightFramesAndStartsInTheBannerPhase) {
     EXPECT_EQ(scene.zoomStage, 0);
     EXPECT_EQ(scene.drawList.drawCount, 0u);
     EXPECT_NE(scene.map, nullptr);
-    EXPECT_NE(scene.spells, nullptr);
-    EXPECT_EQ(scene.menu, nullptr);
-    EXPECT_EQ(scene.party, nullptr);
+    for (bool built : {scene.spells != nullptr, scene.menu != nullptr, scene.effects != nullptr,
+                       scene.party != nullptr, scene.enemies != nullptr, scene.allies != nullptr,
+                       scene.charInfo != nullptr})
+      EXPECT_TRUE(built);
+    EXPECT_EQ(scene.menu->state, menu_state::kInactive) << "the battle starts with the menu inactive";
     EXPECT_EQ(combatState.battle, &scene) << "the rules ask the running battle";
     EXPECT_EQ(filterLayout.redMask, pixelLayout.redMask);
   }

@@ -188,7 +188,6 @@ TEST_F(RangeOverlayDraw, NothingWithoutASelectedPartyUnitOrOutsideThePlayerPhase
   scene->drawMap();
   EXPECT_EQ(rig.screen.drawTarget->at(2 * 56 + 11 + 5, 2 * 48 + 11 + 5), background().at(2 * 56 + 16, 2 * 48 + 16));
   EXPECT_TRUE(scene->drawList.empty());
-  scene->party = std::make_unique<PartyList>();
   scene->party->selected = &unit;
   scene->phase = kPhaseEnemy;
   scene->drawMap();
@@ -196,7 +195,6 @@ TEST_F(RangeOverlayDraw, NothingWithoutASelectedPartyUnitOrOutsideThePlayerPhase
 }
 
 TEST_F(RangeOverlayDraw, MarkersLieUnderTheSpritesOrBehindTheScenery) {
-  scene->party = std::make_unique<PartyList>();
   scene->party->selected = &unit;
   scene->drawMap();
   const Surface& tiles = *scene->map->appendage.sp_surface;

@@ -1,0 +1,111 @@
+#pragma once
+
+// The player's units on the battle map: one Unit per party character
+// present, kept in ascending character order. The list places units for the
+// stage script or from a saved battle, lets the player select a unit with a
+// click and send it to a cell, walks it along its path cell by cell, runs
+// every unit's clocks and states each frame, draws bodies, shadows, status
+// icons, has-acted markers, bars and facing arrows, picks up hidden
+// treasures, and ends the player phase once no unit can act.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "media/sprite.h"
+#include "platform/result.h"
+#include "rules/battle_stock.h"
+#include "rules/enemy_record.h"
+#include "rules/unit_record.h"
+
+namespace kestrel {
+
+class BattleScene;
+
+// Unit states (`Unit::state`).
+namespace unit_state {
+inline constexpr int8_t kIdle = 0;
+inline constexpr int8_t kWalking = 1;
+inline constexpr int8_t kAttack = 2;
+inline constexpr int8_t kStruck = 3;
+inline constexpr int8_t kTakingOff = 4;
+inline constexpr int8_t kLanding = 5;
+inline constexpr int8_t kDodged = 6;
+inline constexpr int8_t kCasting = 7;
+inline constexpr int8_t kPause = 8;
+inline constexpr int8_t kDying = 9;
+inline constexpr int8_t kStruckThenCounter = 10;
+inline constexpr int8_t kCounter = 11;
+inline constexpr int8_t kSpecialSmall = 12;
+inline constexpr int8_t kSpecialZoom = 14;
+inline constexpr int8_t kConfusedAttack = 15;
+inline constexpr int8_t kSpecialLarge = 16;
+inline constexpr int8_t kUsingItem = 17;
+inline constexpr int8_t kChoosingFacing = 18;
+inline constexpr int8_t kChoosingItemTarget = 19;
+inline constexpr int8_t kChoosingAttackTarget = 20;
+inline constexpr int8_t kChoosingSpellTarget = 21;
+}  // namespace unit_state
+
+// The flying party character: takes off, walks at a height and lands.
+inline constexpr int kFlyingCharacter = 7;
+
+class PartyList {
+ public:
+  // Loads the shadow (a missing one is fatal: "shadow Surface creat faild")
+  // and the facing arrows, and copies the party's stock for the battle.
+  explicit PartyList(BattleScene& scene);
+  // Releases the pictures and every unit still present.
+  ~PartyList();
+  PartyList(const PartyList&) = delete;
+  PartyList& operator=(const PartyList&) = delete;
+
+  // Places party character `character` on cell (column, row) facing `facing`
+  // at full strength, with its equipment worn; returns the unit.
+  Unit* addPartyUnit(int column, int row, int character, int facing);
+  // Re-creates a unit of a saved battle; a record that names a character,
+  // facing, status, cell or item outside its range is refused with the cause.
+  Result<Unit*> restorePartyUnit(const Unit& saved);
+  // Releases the unit's picture, unlinks and frees it; every reference to it
+  // held by the battle is cleared.
+  void removeUnit(Unit* unit);
+  // The player phase ended: every unit's turn cell is where it stands and
+  // no unit has acted.
+  void newTurn();
+  // The unit nearest the cursor (within 15 x 25 pixels of its centre);
+  // includeDone 0 skips units that acted and yields none for a frozen or
+  // paralysed unit.
+  Unit* unitAtCursor(int includeDone);
+  // The party unit standing on a cell, or none.
+  Unit* unitOnCell(int column, int row);
+  void update();
+  void draw();
+  // Takes the hidden treasures of the unit's cell.
+  void pickUpTreasure(Unit* unit);
+  // No unit can act any more (or the player ended the turn): confused
+  // units move on their own, then the phase ends.
+  void finishPhase();
+
+  // The units in list order; `visit` may remove the unit it is given.
+  void forEach(const std::function<void(Unit&)>& visit);
+  Unit* first() { return units.next == &units ? nullptr : units.next; }
+  bool empty() const { return units.next == &units; }
+
+  Sprite shadowPicture;
+  Sprite arrowPicture;
+  std::unique_ptr<Sprite> specialPicture;  // the running special attack's picture
+  int specialNumber = 0;
+  int specialDamage = 0;
+  Unit units;  // the sentinel of the circular list
+  Unit* selected = nullptr;
+  EnemyUnit* enemyTarget = nullptr;
+  Unit* unitTarget = nullptr;
+  int acceptClicks = 1;
+  int8_t chosenSpell = 0;
+  BattleStock stock{};
+
+ private:
+  BattleScene& scene_;
+};
+
+}  // namespace kestrel

@@ -1,0 +1,7 @@
+#include "battle/stage_end.h"
+
+namespace kestrel {
+
+bool checkStageEnd() { return false; }
+
+}  // namespace kestrel

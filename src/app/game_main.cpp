@@ -27,13 +27,45 @@ std::string mediaRootOf(const std::filesystem::path& media) {
   return root;
 }
 
+// The units of --party and --enemy as the developer battle places them:
+// each enemy with MP 0, move 4, intellect and resistance 10, no drop and
+// the first decision mode.
+BattlePlacements placementsOf(const GameOptions& o) {
+  BattlePlacements p;
+  for (const UnitOption& u : o.party) {
+    const auto& v = u.values;
+    p.party.push_back({v[0], v[1], v[2], v[3], v.size() > 4 ? v[4] : 0, v.size() > 5 ? v[5] : 0, u.text});
+  }
+  for (const UnitOption& u : o.enemies) {
+    const auto& v = u.values;
+    EnemyPlacement e;
+    e.type = v[0];
+    e.column = v[1];
+    e.row = v[2];
+    e.facing = v[3];
+    e.level = v[4];
+    e.maxHp = v[5];
+    e.attack = v[6];
+    e.defence = v[7];
+    e.agility = v[8];
+    e.maxMp = 0;
+    e.move = 4;
+    e.intellect = 10;
+    e.resistance = 10;
+    e.drop = 0;
+    e.mode = 1;
+    p.enemies.push_back({e, u.text});
+  }
+  return p;
+}
+
 // Runs the game; a fatal error ends it with exit code 1 after its message.
 // Whatever a fatal error left behind goes before the backend does, so no
 // sound buffer outlives its mixer.
 ShellExit runGuarded(uint32_t seed, const GameOptions& o, const std::function<void()>& beforeTeardown = {}) {
   ShellExit result;
   try {
-    result = RunGame(seed, {o.ending, o.stage, o.skipOpening}, beforeTeardown);
+    result = RunGame(seed, {o.ending, o.stage, placementsOf(o), o.skipOpening}, beforeTeardown);
   } catch (const FatalErrorExit&) {
     result = {1, ExitReason::Fatal};
   }

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "app/settings.h"
 #include "platform/diagnostics.h"
 #include "platform/command_line.h"
+#include "platform/result.h"
 
 #ifndef KESTREL_DEFAULT_DATA
 #define KESTREL_DEFAULT_DATA "data"
@@ -29,9 +32,78 @@ constexpr const char* kDeveloperGroup = "Developer options (the command line onl
 // The settings that name a folder: "~" and "$HOME" stand for the home there.
 constexpr std::array<std::string_view, 3> kPathSettings = {"data", "media", "saves"};
 
+// What each number of a --party or --enemy value may be: its name and its
+// inclusive range. The characters, facings and unit types are those of the
+// game's tables (ten party characters, 91 unit types of which the two
+// demons, 40 and 41, need their own pictures and states).
+struct ValueRange {
+  const char* name;
+  int lo, hi;
+};
+constexpr ValueRange kPartyValues[] = {{"character", 0, 9}, {"column", 0, 255}, {"row", 0, 255},
+                                       {"facing", 1, 4},    {"level", 1, 99},   {"HP", 1, 9999}};
+constexpr std::size_t kPartyRequired = 4;
+constexpr ValueRange kEnemyValues[] = {{"type", 0, 90},      {"column", 0, 255}, {"row", 0, 255},
+                                       {"facing", 1, 4},     {"level", 1, 99},   {"HP", 1, 9999},
+                                       {"attack", 0, 9999},  {"defence", 0, 9999}, {"agility", 0, 9999}};
+constexpr int kFirstDemon = 40;
+constexpr int kLastDemon = 41;
+
+// "0,3,4,2" as numbers, each within its range; the count between `required`
+// and the table's length.
+Result<std::vector<int>> readUnitValues(const std::string& text, std::span<const ValueRange> ranges,
+                                        std::size_t required) {
+  std::vector<int> values;
+  std::size_t from = 0;
+  for (;;) {
+    const std::size_t comma = text.find(',', from);
+    const std::string piece = text.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
+    if (values.size() == ranges.size()) return fail("more than " + std::to_string(ranges.size()) + " numbers");
+    const ValueRange& range = ranges[values.size()];
+    int value = 0;
+    const auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
+    if (piece.empty() || error != std::errc{} || end != piece.data() + piece.size()) {
+      return fail(std::string(range.name) + " '" + piece + "' is not a whole number");
+    }
+    if (value < range.lo || value > range.hi) {
+      return fail(std::string(range.name) + " " + piece + " is outside " + std::to_string(range.lo) + " to " +
+                  std::to_string(range.hi));
+    }
+    values.push_back(value);
+    if (comma == std::string::npos) break;
+    from = comma + 1;
+  }
+  if (values.size() < required) return fail("needs at least " + std::to_string(required) + " numbers");
+  return values;
+}
+
+// Reads every --party and --enemy value; a character placed twice or a
+// demon is refused too.
+Result<> readUnitOptions(const std::vector<std::string>& party, const std::vector<std::string>& enemies,
+                         GameOptions& o) {
+  for (const std::string& text : party) {
+    auto values = readUnitValues(text, kPartyValues, kPartyRequired);
+    if (!values) return fail("--party " + text + ": " + values.error().reason);
+    for (const UnitOption& earlier : o.party) {
+      if (earlier.values[0] == (*values)[0]) return fail("--party " + text + ": character placed twice");
+    }
+    o.party.push_back({std::move(*values), "--party " + text});
+  }
+  for (const std::string& text : enemies) {
+    auto values = readUnitValues(text, kEnemyValues, std::size(kEnemyValues));
+    if (!values) return fail("--enemy " + text + ": " + values.error().reason);
+    if ((*values)[0] >= kFirstDemon && (*values)[0] <= kLastDemon) {
+      return fail("--enemy " + text + ": the demons (types 40, 41) cannot be placed yet");
+    }
+    o.enemies.push_back({std::move(*values), "--enemy " + text});
+  }
+  return {};
+}
+
 // The one table of `kestrel`'s options. A switch also takes a yes or no
 // (--fullscreen=no, "fullscreen = no" in the settings file).
-void declareGameOptions(CLI::App& app, GameOptions& o) {
+void declareGameOptions(CLI::App& app, GameOptions& o, std::vector<std::string>& party,
+                        std::vector<std::string>& enemies) {
   using cli::nonEmpty;
   using cli::wholeNumber;
   app.option_defaults()->group(kPlayerGroup);
@@ -70,9 +142,19 @@ void declareGameOptions(CLI::App& app, GameOptions& o) {
   app.add_option("--record", o.record, "write the run's input as an input script")
       ->type_name("FILE")
       ->check(nonEmpty());
-  app.add_option("--stage", o.stage, "look at stage N's map, 1 to 88; the cursor scrolls it at the screen edges")
+  app.add_option("--stage", o.stage, "play stage N's battle, 1 to 88, with the units of --party and --enemy")
       ->type_name("N")
       ->transform(wholeNumber(1, 88));
+  app.add_option("--party", party,
+                 "with --stage: place party character K (0 to 9) on cell (C, R) facing F (1 up, 2 down, 3 left, "
+                 "4 right), raised to LEVEL, with HP; repeatable")
+      ->type_name("K,C,R,F[,LEVEL[,HP]]")
+      ->needs("--stage");
+  app.add_option("--enemy", enemies,
+                 "with --stage: place an enemy of unit type T (0 to 90 but 40, 41) on cell (C, R) facing F; "
+                 "repeatable")
+      ->type_name("T,C,R,F,LEVEL,HP,ATTACK,DEFENCE,AGILITY")
+      ->needs("--stage");
   app.add_option("--ending", o.ending, "play the ending of the first or the second story at once")
       ->type_name("1|2")
       ->transform(wholeNumber(1, 2));
@@ -130,7 +212,9 @@ std::optional<int> readGameOptions(int argc, char** argv, const std::filesystem:
   o.saves = defaultSavesFolder();
   CLI::App app("Plays the game: the free data set of the build, or a copy of the disc's folders.", "kestrel");
   cli::setUp(app);
-  declareGameOptions(app, o);
+  std::vector<std::string> party;
+  std::vector<std::string> enemies;
+  declareGameOptions(app, o, party, enemies);
 
   const auto settings = readSettingsFile(settingsFile);
   if (!settings) {
@@ -140,6 +224,10 @@ std::optional<int> readGameOptions(int argc, char** argv, const std::filesystem:
   // The file's values first; the command line then sets what it names again.
   if (auto end = applySettings(app, *settings, settingsFile.string())) return end;
   if (auto end = cli::parseCommandLine(app, argc, argv)) return end;
+  if (const auto units = readUnitOptions(party, enemies, o); !units) {
+    std::fprintf(stderr, "kestrel: %s\n", printable(units.error().reason).c_str());
+    return cli::kBadUsage;
+  }
   if (o.media.empty()) o.media = o.data;
   return std::nullopt;
 }

@@ -3,10 +3,19 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/pixel_format.h"
 
 namespace kestrel {
+
+// One --party or --enemy value: its numbers in order, and the option as it
+// was given, which the messages about it name.
+struct UnitOption {
+  std::vector<int> values;
+  std::string text;
+};
 
 // Everything `kestrel` can be told, from the settings file and then the
 // command line.
@@ -23,7 +32,9 @@ struct GameOptions {
   Layout layout = Layout::Rgb565;
   bool skipOpening = false;  // start at the title, as after the opening movie
   std::optional<uint32_t> seed;
-  int stage = 0;   // --stage N: look at stage N's map
+  int stage = 0;   // --stage N: the battle of stage N
+  std::vector<UnitOption> party;    // --party K,C,R,F[,LEVEL[,HP]]
+  std::vector<UnitOption> enemies;  // --enemy T,C,R,F,LEVEL,HP,ATTACK,DEFENCE,AGILITY
   int ending = 0;  // --ending 1|2: play that ending at once
   std::filesystem::path record;
   // headless runs

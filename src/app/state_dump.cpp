@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include "app/battle_dump.h"
+#include "shell/developer_battle.h"
 #include "shell/game_state.h"
 #include "shell/state_trail.h"
 
@@ -22,6 +24,7 @@ nlohmann::ordered_json stateDumpJson() {
   j["musicTrack"] = game.musicTrack;
   j["musicElapsedMs"] = game.musicElapsedMs;
   j["treasures"] = game.treasures;
+  if (game.developerBattle) j["battle"] = battleDumpJson(game.developerBattle->scene());
   return j;
 }
 

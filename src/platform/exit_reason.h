@@ -16,6 +16,7 @@ enum class ExitReason {
   Idle,     // a headless run waited for a message that could never come
   Frames,   // a headless run used up its frame budget
   Quit,     // a headless run's script said quit
+  Usage,    // the command line asked for what cannot be (a unit on a cell not free)
 };
 
 constexpr std::string_view exitReasonName(ExitReason reason) {
@@ -29,6 +30,7 @@ constexpr std::string_view exitReasonName(ExitReason reason) {
     case ExitReason::Idle: return "idle";
     case ExitReason::Frames: return "frames";
     case ExitReason::Quit: return "quit";
+    case ExitReason::Usage: return "usage";
   }
   return "close";
 }

@@ -5,6 +5,7 @@
 #include "rules/codes.h"
 #include "rules/combat_battle.h"
 #include "rules/equip_range_table.h"
+#include "rules/growth_table.h"
 #include "rules/initial_roster.h"
 #include "rules/item_table.h"
 
@@ -130,6 +131,23 @@ void newGameParty() {
   }
   party.ConsumableStock = StartingStock;
   party.partyGold = 0;
+}
+
+void raiseRecordToLevel(int character, int level) {
+  if (character < 0 || character >= static_cast<int>(GrowthTable.size())) return;
+  CharacterRecord& r = party.CharacterRoster[static_cast<std::size_t>(character)];
+  const GrowthRow& g = GrowthTable[static_cast<std::size_t>(character)];
+  for (; r[record::kLevel] < level; ++r[record::kLevel]) {
+    r[record::kHp] += g.hp;
+    r[record::kMaxHp] += g.hp;
+    r[record::kMp] += g.mp;
+    r[record::kMaxMp] += g.mp;
+    r[record::kAttack] += g.attack;
+    r[record::kDefence] += g.defence;
+    r[record::kIntellect] += g.intellect;
+    r[record::kResistance] += g.resistance;
+    r[record::kAgility] += g.agility;
+  }
 }
 
 void applyItemBonuses(Unit& unit, int item, int sign) {

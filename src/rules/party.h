@@ -50,6 +50,11 @@ extern PartyData party;
 // A new game: the starting roster, items and stock, and no gold.
 void newGameParty();
 
+// Raises a character's record level by level up to `level`, each level
+// adding its growth row as a level-up does (HP and MP with their maxima).
+// A record already at or above the level stays as it is.
+void raiseRecordToLevel(int character, int level);
+
 // A party unit leaves the battle: its running raises are taken off, then its
 // statistics and slots are written to its character's record and item row.
 void storeUnit(Unit& unit);

@@ -4,7 +4,7 @@
 #include "media/music_player.h"
 #include "media/sound_bank.h"
 #include "shell/ending_screen.h"
-#include "shell/stage_viewer.h"
+#include "shell/developer_battle.h"
 #include "shell/title_screen.h"
 
 namespace kestrel {
@@ -15,7 +15,7 @@ GameState::GameState() = default;
 GameState::~GameState() = default;
 
 void GameState::reset() {
-  stageViewer.reset();
+  developerBattle.reset();
   title.reset();
   ending.reset();
   input.reset();

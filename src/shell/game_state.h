@@ -9,7 +9,7 @@ namespace kestrel {
 
 class TitleScreen;
 class EndingScreen;
-class StageViewer;
+class DeveloperBattle;
 class Input;
 class MusicPlayer;
 class SoundBank;
@@ -49,7 +49,7 @@ struct GameState {
 
   std::unique_ptr<TitleScreen> title;
   std::unique_ptr<EndingScreen> ending;
-  std::unique_ptr<StageViewer> stageViewer;  // the developer entry --stage N
+  std::unique_ptr<DeveloperBattle> developerBattle;  // the developer entry --stage N
   std::unique_ptr<Input> input;
   std::unique_ptr<SoundBank> sounds;
   std::unique_ptr<MusicPlayer> music;

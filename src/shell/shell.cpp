@@ -1,5 +1,6 @@
 #include "shell/shell.h"
 
+#include <cstdio>
 #include <filesystem>
 
 #include "media/font_sheets.h"
@@ -7,15 +8,18 @@
 #include "media/movie_player.h"
 #include "media/music_player.h"
 #include "media/sound_bank.h"
+#include "platform/command_line.h"
+#include "platform/diagnostics.h"
 #include "platform/fatal_error.h"
 #include "platform/platform.h"
+#include "rules/party.h"
 #include "rules/random.h"
 #include "rules/stage_table.h"
 #include "rules/stage_treasures.h"
 #include "shell/data_folder.h"
 #include "shell/display.h"
 #include "shell/ending_screen.h"
-#include "shell/stage_viewer.h"
+#include "shell/developer_battle.h"
 #include "shell/game_state.h"
 #include "shell/music.h"
 #include "shell/state_trail.h"
@@ -91,8 +95,8 @@ void stepWorldMap() {
 }
 
 void stepStageRun() {
-  if (game.stageViewer) {
-    game.stageViewer->Frame();
+  if (game.developerBattle) {
+    game.developerBattle->Frame();
     return;
   }
   // The stage script draws and presents the battle scene; until it exists
@@ -112,6 +116,7 @@ void stepStartStage() {
 }
 
 void stepReturnToTitle() {
+  game.developerBattle.reset();
   ClearBackBuffer();
   FlipFrame();
   game.title = std::make_unique<TitleScreen>();
@@ -224,10 +229,22 @@ ShellExit RunGame(uint32_t seed, DeveloperStart start, const std::function<void(
     game.stage = start.endingVariant == 1 ? 58 : 90;
     game.state = kStatePrepareStage;
   }
+  int refused = 0;
   if (start.viewStage != 0) {
     game.title.reset();
     game.stage = start.viewStage;
-    game.stageViewer = std::make_unique<StageViewer>(start.viewStage);
+    // A new game's party, and the stage's hidden treasures as a stage start
+    // copies them.
+    newGameParty();
+    stepStartStage();
+    auto battle = DeveloperBattle::start(start.viewStage, start.placements);
+    if (battle) {
+      game.developerBattle = std::move(*battle);
+    } else {
+      std::fprintf(stderr, "kestrel: %s\n", printable(battle.error().reason).c_str());
+      refused = cli::kBadUsage;
+      game.closeRequested = true;
+    }
     game.state = kStateStageRun;
   }
   for (;;) {
@@ -244,13 +261,14 @@ ShellExit RunGame(uint32_t seed, DeveloperStart start, const std::function<void(
   // The window is destroyed: music and media go, then the display.
   StopMusic();
   game.musicTrack = 0;
-  game.stageViewer.reset();
+  game.developerBattle.reset();
   game.title.reset();
   game.sounds.reset();
   game.input.reset();
   game.music.reset();
   ReleaseFonts();
   ReleaseDisplay();
+  if (refused != 0) return {refused, ExitReason::Usage};
   return {0, ExitReason::Close};
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/exit_reason.h"
 #include "platform/platform.h"
+#include "shell/developer_battle.h"
 
 namespace kestrel {
 
@@ -22,7 +23,8 @@ struct ShellExit {
 // the opening movie's end does, its music playing.
 struct DeveloperStart {
   int endingVariant = 0;
-  int viewStage = 0;
+  int viewStage = 0;  // --stage N: the battle of stage N with the units placed
+  BattlePlacements placements;
   bool skipOpening = false;
 };
 

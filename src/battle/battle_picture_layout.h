@@ -295,4 +295,35 @@ inline constexpr int kRosterRightX = 324;
 inline constexpr int kRosterTop = 70;
 inline constexpr int kRosterPerColumn = 5;
 
+// --- Every fixed picture of the battle field, with the size the game loads
+// it at (the unit sheets, casting circles and specials come per unit or cast).
+struct FixedPicture {
+  const char* name;
+  int width;
+  int height;
+};
+inline constexpr FixedPicture kFixedPictures[] = {
+    {".\\spr\\cursor.pxr", kCursorSheetWidth, kCursorHeight},
+    {".\\spr\\popup.pxr", kPopupWidth, kPopupHeight},
+    {".\\spr\\popup2.pxr", kBannerSheetWidth, kBannerHeight},
+    {".\\spr\\mmenu.pxr", kListSheetWidth, kMagicListHeight},
+    {".\\spr\\ceinfobox.pxr", kEnemyBoxWidth, kEnemyBoxHeight},
+    {".\\spr\\cinfobox.pxr", kUnitBoxSheetWidth, kUnitBoxSheetHeight},
+    {".\\spr\\tmenu.pxr", kListSheetWidth, kItemListHeight},
+    {".\\spr\\msgbox.pxr", kMessageSheetWidth, kMessageSheetHeight},
+    {".\\spr\\quit.pxr", kQuitWidth, kQuitHeight},
+    {".\\spr\\envi.pxr", kSettingsWidth, kSettingsHeight},
+    {".\\spr\\condition.pxr", kConditionWindowWidth, kConditionWindowHeight},
+    {".\\spr\\cinfo0.pxr", kPortraitSheetSize, kPortraitSheetSize},
+    {".\\spr\\cinfo1.pxr", kPortraitSheetSize, kPortraitSheetSize},
+    {".\\spr\\shadow.pxr", kShadowWidth, kShadowHeight},
+    {".\\spr\\arrow.pxr", kArrowSheetWidth, kArrowSheetHeight},
+    {".\\spr\\sp-attack.pxr", kSlashSheetWidth, kSlashSheetHeight},
+    {".\\spr\\number-spr.pxr", kNumberSheetWidth, kNumberSheetHeight},
+    {".\\spr\\snow.pxr", kSnowWidth, kSnowHeight},
+    {".\\spr\\star.pxr", kStarSheetWidth, kStarSheetHeight},
+    {".\\hinfo\\itm.pxr", kItemSheetWidth, kItemSheetHeight},
+    {".\\backgrd\\circle.pxr", kZoomCircleFrameWidth * kZoomCircleFrames, kZoomCircleFrameHeight},
+};
+
 }  // namespace kestrel::battle_layout

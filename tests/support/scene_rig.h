@@ -7,10 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "battle/battle_picture_layout.h"
 #include "battle/battle_scene.h"
 #include "battle/battle_shared.h"
 #include "map/background_animation.h"
@@ -48,20 +50,11 @@ class SceneRig {
   // Every fixed picture the battle's menu, effects, party and character
   // screen load, at the sizes the game asks for.
   void writeBattlePictures() const {
-    struct Fixed {
-      const char* name;
-      int width, height;
-    };
-    static constexpr Fixed kPictures[] = {
-        {"spr/cursor.pxr", 288, 36},      {"spr/popup.pxr", 132, 359},    {"spr/popup2.pxr", 350, 38},
-        {"spr/mmenu.pxr", 228, 1239},     {"spr/ceinfobox.pxr", 268, 253}, {"spr/cinfobox.pxr", 380, 89},
-        {"spr/tmenu.pxr", 228, 462},      {"spr/msgbox.pxr", 224, 243},   {"spr/quit.pxr", 237, 88},
-        {"spr/envi.pxr", 250, 139},       {"spr/condition.pxr", 264, 189}, {"spr/cinfo0.pxr", 560, 560},
-        {"spr/cinfo1.pxr", 560, 560},     {"spr/shadow.pxr", 34, 17},     {"spr/arrow.pxr", 410, 60},
-        {"spr/sp-attack.pxr", 988, 682},  {"spr/number-spr.pxr", 396, 364}, {"spr/snow.pxr", 20, 15},
-        {"spr/star.pxr", 2280, 678},      {"hinfo/itm.pxr", 612, 408},    {"backgrd/circle.pxr", 2130, 85},
-    };
-    for (const Fixed& f : kPictures) writePicture(files.path(f.name), stripedPicture(f.width, f.height));
+    for (const battle_layout::FixedPicture& f : battle_layout::kFixedPictures) {
+      std::string name = f.name + 2;  // the game's ".\\spr\\x.pxr" as "spr/x.pxr"
+      std::replace(name.begin(), name.end(), '\\', '/');
+      writePicture(files.path(name), stripedPicture(f.width, f.height));
+    }
   }
 
   // The frame sheet of unit type `type` (".\char\chNN.pxr", or the late

@@ -110,10 +110,11 @@ void addFigure(Mask& body, Mask& skin, Mask& steel, Point feet, int facing, cons
 }
 
 // The stroke of light of a hit: a broad crescent ahead of the figure, at
-// full strength on the hit's frame and thinner the frame after.
-void addStrike(Mask& m, Point chest, int facing, int since, int hitIndex) {
+// full strength on the hit's frame and thinner the frame after, as large
+// as the picture's frame allows.
+void addStrike(Mask& m, Point chest, int facing, int since, int hitIndex, float radius) {
   const Heading h = heading(facing);
-  const float width = since == 0 ? 10.0f : 5.0f;
+  const float width = (since == 0 ? 0.3f : 0.15f) * radius;
   const float tilt = hitIndex % 2 == 0 ? 0.35f : -0.35f;
   const float c = std::cos(tilt), s = std::sin(tilt);
   const Heading turned{{h.ahead.x * c - h.ahead.y * s, h.ahead.x * s + h.ahead.y * c},
@@ -123,11 +124,11 @@ void addStrike(Mask& m, Point chest, int facing, int since, int hitIndex) {
   std::vector<Point> pts;
   for (int i = 0; i <= kSteps; ++i) {
     const float t = -1.0f + 2.0f * static_cast<float>(i) / kSteps;
-    pts.push_back(along(turned, centre, 36 * std::sin(t), 36 * std::cos(t)));
+    pts.push_back(along(turned, centre, radius * std::sin(t), radius * std::cos(t)));
   }
   for (int i = kSteps; i >= 0; --i) {
     const float k = static_cast<float>(i) / kSteps, t = -1.0f + 2.0f * k;
-    const float r = 36 - width * std::sin(3.14159f * k);
+    const float r = radius - width * std::sin(3.14159f * k);
     pts.push_back(along(turned, centre, r * std::sin(t), r * std::cos(t)));
   }
   fillPolygon(m, pts);
@@ -165,10 +166,11 @@ void paintSpecialFrame(Canvas& sheet, int special, bool late, int facing, int f)
   addFigure(body, skin, steel, feet, facing, poseOf(info, look.move, f), late);
   const Point chest{feet.x, feet.y - kFigureHeight * 0.6f};
   if (look.move == Move::Strikes) {
+    const float radius = 0.3f * static_cast<float>(std::min(frame.width, frame.height)) + 8;
     int index = 0;
     for (const SpecialHit& h : info.hits) {
       if (h.time == kHitListEnd) break;
-      if (f >= h.time && f - h.time <= 1) addStrike(energy, chest, facing, f - h.time, index);
+      if (f >= h.time && f - h.time <= 1) addStrike(energy, chest, facing, f - h.time, index, radius);
       ++index;
     }
   } else {

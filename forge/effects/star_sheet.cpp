@@ -76,8 +76,14 @@ Canvas letteredLabel(int kind, const std::string& word) {
 // edge while it rises into place, then a flash, then the word at rest.
 void labelFrame(Canvas& sheet, const Canvas& label, int top, int f) {
   const int x0 = kLabelWidth * f;
+  // The columns the word covers, so that the first frame already shows
+  // its first stroke.
+  int left = kLabelWidth, right = 0;
+  for (int y = 0; y < kLabelHeight; ++y)
+    for (int x = 0; x < kLabelWidth; ++x)
+      if (label.alpha(x, y) >= 0.5f) left = std::min(left, x), right = std::max(right, x + 1);
   const float reveal = std::min(1.0f, static_cast<float>(f + 1) / kLabelRevealFrames);
-  const float edge = reveal * (kLabelWidth + 16) - 8;
+  const float edge = static_cast<float>(left) + reveal * static_cast<float>(right - left + 10) - 4;
   const int rise = f < kLabelRevealFrames ? kLabelRevealFrames - 1 - f : 0;
   const float flash = f >= kLabelRevealFrames && f < kLabelRevealFrames + kLabelFlashFrames
                           ? 0.7f * (1 - static_cast<float>(f - kLabelRevealFrames) / kLabelFlashFrames)

@@ -59,7 +59,8 @@ void explosion(Canvas& sheet, int f) {
       const float dx = static_cast<float>(x) - mid, dy = static_cast<float>(y) - mid;
       const float d = std::sqrt(dx * dx + dy * dy) / radius;
       if (d >= 1) continue;
-      const float n = fractalNoise(static_cast<float>(x) / 9 + static_cast<float>(f) * 0.4f, static_cast<float>(y) / 9, 3, 95);
+      const float n =
+          fractalNoise(static_cast<float>(x) / 9 + static_cast<float>(f) * 0.4f, static_cast<float>(y) / 9, 3, 95);
       light.add(x, y, scaled(rgb(0xFF7020), (1 - d) * n * (0.3f + heat)));
     }
   const Rect r = burstRect(kExplosionFirst + f);

@@ -21,7 +21,7 @@ constexpr float kTau = 6.2831853f;
 struct CircleLook {
   Colour ring;
   Colour pillar;
-  float ringShare;  // the ring's width over the frame's
+  float ringShare;    // the ring's width over the frame's
   float pillarShare;  // how wide the pillar is over the ring
   int runes;          // marks round the ring
 };
@@ -60,13 +60,15 @@ void circleFrame(Canvas& sheet, const CircleLook& look, int width, int height, i
       if (std::abs(u) >= 1 || fy < top || fy > cy) continue;
       const float across = 1 - u * u;
       const float up = std::clamp((fy - top) / 12, 0.0f, 1.0f) * (0.4f + 0.6f * (fy - top) / std::max(1.0f, cy - top));
-      const float streak = fractalNoise(static_cast<float>(x) / 3, (fy + 6 * static_cast<float>(f)) / 14, 2, 140u + static_cast<uint32_t>(row));
+      const float streak = fractalNoise(static_cast<float>(x) / 3, (fy + 6 * static_cast<float>(f)) / 14, 2,
+                                        140u + static_cast<uint32_t>(row));
       light.add(x, y, scaled(look.pillar, 0.7f * strength * across * up * (0.35f + 0.65f * streak)));
     }
   // Motes drifting up through it.
   for (int m = 0; m < 6; ++m) {
     const float rise = std::fmod(t * 1.5f + latticeHash(m, row, 141), 1.0f);
-    light.glow(cx + half * (2 * latticeHash(m, row, 142) - 1), cy - (cy - 4) * rise, 2.4f, scaled(look.pillar, strength * (1 - rise)));
+    light.glow(cx + half * (2 * latticeHash(m, row, 142) - 1), cy - (cy - 4) * rise, 2.4f,
+               scaled(look.pillar, strength * (1 - rise)));
   }
   light.putOn(sheet, width * f, 0);
 }
@@ -82,7 +84,8 @@ PxrPicture castingCircleSheet(int row) {
   const CircleSheet& size = kCircleSheets[row - 1];
   const int frames = kCircleFrameCounts[row - 1], width = size.width / frames;
   Canvas sheet = Canvas::transparent(size.width, size.height);
-  for (int f = 0; f < frames; ++f) circleFrame(sheet, kLooks[static_cast<size_t>(row - 1)], width, size.height, f, frames, row);
+  for (int f = 0; f < frames; ++f)
+    circleFrame(sheet, kLooks[static_cast<size_t>(row - 1)], width, size.height, f, frames, row);
   PxrPicture out = toPxr(sheet, Keying::ColourKeyed);
   out.at(0, 0) = 0;
   return out;

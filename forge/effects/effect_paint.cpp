@@ -27,8 +27,10 @@ void Light::add(int x, int y, Colour c) {
 }
 
 void Light::glow(float cx, float cy, float radius, Colour c) {
-  const int x0 = std::max(0, static_cast<int>(cx - radius)), x1 = std::min(width_ - 1, static_cast<int>(cx + radius) + 1);
-  const int y0 = std::max(0, static_cast<int>(cy - radius)), y1 = std::min(height_ - 1, static_cast<int>(cy + radius) + 1);
+  const int x0 = std::max(0, static_cast<int>(cx - radius)),
+            x1 = std::min(width_ - 1, static_cast<int>(cx + radius) + 1);
+  const int y0 = std::max(0, static_cast<int>(cy - radius)),
+            y1 = std::min(height_ - 1, static_cast<int>(cy + radius) + 1);
   for (int y = y0; y <= y1; ++y)
     for (int x = x0; x <= x1; ++x) {
       const float dx = static_cast<float>(x) + 0.5f - cx, dy = static_cast<float>(y) + 0.5f - cy;

@@ -62,7 +62,8 @@ void run(Output& out) {
 
 int files() { return kSheets + kCircleRows + static_cast<int>(specialFiles().size()); }
 
-const Registration reg{{"effects", "the battle's effects: slashes, numbers, sparkles, circles, specials, item icons", &run, &files}};
+const Registration reg{
+    {"effects", "the battle's effects: slashes, numbers, sparkles, circles, specials, item icons", &run, &files}};
 }  // namespace
 
 }  // namespace kestrel::forge::effects

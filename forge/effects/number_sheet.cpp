@@ -28,8 +28,8 @@ struct Pop {
   float size;
   float lift;
 };
-constexpr std::array<Pop, kDigitFrames> kPop{{{12, 2}, {16, 7}, {18, 9}, {17, 8}, {16, 5}, {15, 1},
-                                              {15, 0}, {15, 3}, {15, 2}, {15, 0}, {15, 0}, {15, 0}}};
+constexpr std::array<Pop, kDigitFrames> kPop{
+    {{12, 2}, {16, 7}, {18, 9}, {17, 8}, {16, 5}, {15, 1}, {15, 0}, {15, 3}, {15, 2}, {15, 0}, {15, 0}, {15, 0}}};
 constexpr int kDigitBaseline = 23;
 
 // Damage white to red, MP pale to deep blue, HP pale to deep green.
@@ -61,7 +61,9 @@ void digitFrame(Canvas& sheet, int digit, int colour, int f) {
   sheet.draw(frame, kDigitColourWidth * colour + kDigitWidth * f, kDigitHeight * digit);
 }
 
-Rect markRect(int top, int f) { return gridFrame(f, kSmallSparkleWidth, kSmallSparkleHeight, kSmallSparklesPerRow, top); }
+Rect markRect(int top, int f) {
+  return gridFrame(f, kSmallSparkleWidth, kSmallSparkleHeight, kSmallSparklesPerRow, top);
+}
 
 void missFrames(Canvas& sheet) {
   // The word drops in from above, dark and small, and brightens as it
@@ -76,7 +78,8 @@ void missFrames(Canvas& sheet) {
     style.fill = {mix(rgb(0x5A6070), rgb(0xFFFFFF), t), mix(rgb(0x3A4050), rgb(0xB8C8E0), t)};
     style.outline = 1.2f;
     style.outlineColour = rgb(0x0A0E18);
-    while (measureText(0, 0, word, style).painted.width() > kSmallSparkleWidth - 2 && style.size > 6) style.size -= 0.5f;
+    while (measureText(0, 0, word, style).painted.width() > kSmallSparkleWidth - 2 && style.size > 6)
+      style.size -= 0.5f;
     Canvas frame = Canvas::transparent(kSmallSparkleWidth, kSmallSparkleHeight);
     const int drop = static_cast<int>(std::round(6 * (1 - t)));
     drawTextCentred(frame, {0, -drop, kSmallSparkleWidth, kSmallSparkleHeight - drop}, word, style);

@@ -87,12 +87,15 @@ void addFigure(Mask& body, Mask& skin, Mask& steel, Point feet, int facing, cons
   const float stride = sideView ? 7 : 5;
   strokeLine(body, hip, {feet.x - stride, feet.y - 1}, 4.5f);
   strokeLine(body, hip, {feet.x + stride, feet.y - 1}, 4.5f);
-  const std::array<Point, 4> torso{{{hip.x - 5, hip.y + 2}, {hip.x + 5, hip.y + 2}, {neck.x + 6, neck.y}, {neck.x - 6, neck.y}}};
+  const std::array<Point, 4> torso{
+      {{hip.x - 5, hip.y + 2}, {hip.x + 5, hip.y + 2}, {neck.x + 6, neck.y}, {neck.x - 6, neck.y}}};
   fillPolygon(body, torso);
   if (late) {  // the late look wears a cape
     const float back = sideView ? -side : 0;
-    const std::array<Point, 4> cape{{{neck.x - 6, neck.y}, {neck.x + 6, neck.y},
-                                     {hip.x + 7 + back * 8, feet.y - 6}, {hip.x - 7 + back * 8, feet.y - 4}}};
+    const std::array<Point, 4> cape{{{neck.x - 6, neck.y},
+                                     {neck.x + 6, neck.y},
+                                     {hip.x + 7 + back * 8, feet.y - 6},
+                                     {hip.x - 7 + back * 8, feet.y - 4}}};
     fillPolygon(body, cape);
   }
   fillDisc(skin, head.x, head.y, 5.2f);
@@ -100,7 +103,8 @@ void addFigure(Mask& body, Mask& skin, Mask& steel, Point feet, int facing, cons
   const float dir = sideView ? side : 1;
   const Point shoulder{neck.x + (sideView ? 0 : 5), neck.y + 2};
   if (pose.armsUp) {
-    for (const float s : {-1.0f, 1.0f}) strokeLine(body, {neck.x + 4 * s, neck.y + 2}, {neck.x + 9 * s, neck.y - 14}, 3.2f);
+    for (const float s : {-1.0f, 1.0f})
+      strokeLine(body, {neck.x + 4 * s, neck.y + 2}, {neck.x + 9 * s, neck.y - 14}, 3.2f);
     return;
   }
   const Point hand{shoulder.x + dir * 13 * std::cos(pose.arm), shoulder.y + 13 * std::sin(pose.arm)};
@@ -160,7 +164,8 @@ void paintSpecialFrame(Canvas& sheet, int special, bool late, int facing, int f)
   const Palette& pal = late ? kLate : kEarly;
   // The unit's feet where they stand in a unit frame, moved by the
   // picture's offset from the unit's place.
-  const Point feet{static_cast<float>(battle_layout::kFeetX - frame.dx), static_cast<float>(battle_layout::kFeetY - frame.dy)};
+  const Point feet{static_cast<float>(battle_layout::kFeetX - frame.dx),
+                   static_cast<float>(battle_layout::kFeetY - frame.dy)};
   Mask body(frame.width, frame.height), skin(frame.width, frame.height), steel(frame.width, frame.height);
   Mask energy(frame.width, frame.height);
   addFigure(body, skin, steel, feet, facing, poseOf(info, look.move, f), late);
@@ -183,7 +188,9 @@ void paintSpecialFrame(Canvas& sheet, int special, bool late, int facing, int f)
   for (int y = 0; y < frame.height; ++y)
     for (int x = 0; x < frame.width; ++x) figure.unite(x, y, std::max(skin.at(x, y), steel.at(x, y)));
   sheet.paint(dilated(figure, glowing ? 2.0f : 1.0f), x0, 0, solid(glowing ? look.energy : pal.rim));
-  sheet.paint(body, x0, 0, verticalGradient(static_cast<int>(feet.y - kFigureHeight), static_cast<int>(feet.y), {pal.cloth, pal.clothDark}));
+  sheet.paint(
+      body, x0, 0,
+      verticalGradient(static_cast<int>(feet.y - kFigureHeight), static_cast<int>(feet.y), {pal.cloth, pal.clothDark}));
   // Seen from behind (facing up) the head shows its hair, not the face.
   sheet.paint(skin, x0, 0, solid(facing == 1 ? rgb(0x3A2414) : pal.skin));
   sheet.paint(steel, x0, 0, solid(pal.steel));
@@ -191,8 +198,8 @@ void paintSpecialFrame(Canvas& sheet, int special, bool late, int facing, int f)
   Mask core(frame.width, frame.height);
   for (int y = 0; y < frame.height; ++y)
     for (int x = 0; x < frame.width; ++x)
-      if (energy.at(x, y) >= 1 && energy.sample(x - 2, y) >= 1 && energy.sample(x + 2, y) >= 1 && energy.sample(x, y - 2) >= 1 &&
-          energy.sample(x, y + 2) >= 1)
+      if (energy.at(x, y) >= 1 && energy.sample(x - 2, y) >= 1 && energy.sample(x + 2, y) >= 1 &&
+          energy.sample(x, y - 2) >= 1 && energy.sample(x, y + 2) >= 1)
         core.at(x, y) = 1;
   sheet.paint(core, x0, 0, solid(shade(look.energy, 0.8f)));
 }

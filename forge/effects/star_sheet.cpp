@@ -37,8 +37,8 @@ void sparkleFrame(Canvas& sheet, int f) {
   for (int k = 0; k < 8; ++k) {
     const float a = kTau * static_cast<float>(k) / 8 + 0.5f * t;
     Mask ray(kSparkleSize, kSparkleSize);
-    strokeLine(ray, {mid + 8 * std::cos(a), mid + 8 * std::sin(a)}, {mid + (26 + 24 * t) * std::cos(a), mid + (26 + 24 * t) * std::sin(a)},
-               2.2f);
+    strokeLine(ray, {mid + 8 * std::cos(a), mid + 8 * std::sin(a)},
+               {mid + (26 + 24 * t) * std::cos(a), mid + (26 + 24 * t) * std::sin(a)}, 2.2f);
     light.addMask(ray, 0, 0, scaled(rgb(0xFFF0B0), 0.55f * strength));
   }
   for (int g = 0; g < 9; ++g) {
@@ -92,7 +92,8 @@ void labelFrame(Canvas& sheet, const Canvas& label, int top, int f) {
     for (int x = 0; x < kLabelWidth; ++x) {
       const int sy = y + rise;
       if (sy >= kLabelHeight || label.alpha(x, sy) <= 0 || static_cast<float>(x) > edge) continue;
-      const float lit = std::max(flash, std::clamp(1 - (edge - static_cast<float>(x)) / 10, 0.0f, 1.0f) * (reveal < 1 ? 0.8f : 0.0f));
+      const float lit =
+          std::max(flash, std::clamp(1 - (edge - static_cast<float>(x)) / 10, 0.0f, 1.0f) * (reveal < 1 ? 0.8f : 0.0f));
       sheet.blend(x0 + x, top + y, mix(label.colour(x, sy), rgb(0xFFFFFF), lit), label.alpha(x, sy));
     }
 }

@@ -17,7 +17,9 @@ constexpr float kW = kStatusIconWidth;
 constexpr float kH = kStatusIconHeight;
 constexpr float kTau = 6.2831853f;
 
-Rect iconRect(int frame) { return gridFrame(frame, kStatusIconWidth, kStatusIconHeight, kStatusIconsPerRow, kStatusIconTop); }
+Rect iconRect(int frame) {
+  return gridFrame(frame, kStatusIconWidth, kStatusIconHeight, kStatusIconsPerRow, kStatusIconTop);
+}
 
 void poison(Canvas& sheet, int f) {
   // Bubbles rising from the head and swelling, each on its own beat.
@@ -29,7 +31,9 @@ void poison(Canvas& sheet, int f) {
     Mask m(kStatusIconWidth, kStatusIconHeight), shine(kStatusIconWidth, kStatusIconHeight);
     fillDisc(m, x, y, radius);
     fillDisc(shine, x - radius * 0.35f, y - radius * 0.35f, radius * 0.3f);
-    paintInked(sheet, m, r.left, r.top, radialGradient(static_cast<float>(r.left) + x, static_cast<float>(r.top) + y, radius, rgb(0xC070FF), rgb(0x50B030)),
+    paintInked(sheet, m, r.left, r.top,
+               radialGradient(static_cast<float>(r.left) + x, static_cast<float>(r.top) + y, radius, rgb(0xC070FF),
+                              rgb(0x50B030)),
                rgb(0x1C3010), 1.0f);
     sheet.paint(shine, r.left, r.top, solid(rgb(0xF0FFE0)));
   }
@@ -66,7 +70,9 @@ void weak(Canvas& sheet, int f) {
   const std::array<Point, 3> tip{{{x, y - 7}, {x + 4.6f, y + 4}, {x - 4.6f, y + 4}}};
   fillPolygon(m, tip);
   fillDisc(shine, x - 1.8f, y + 5, 1.4f);
-  paintInked(sheet, m, r.left, r.top, verticalGradient(r.top + static_cast<int>(y) - 7, r.top + static_cast<int>(y) + 11, {rgb(0xE0F4FF), rgb(0x4A9AF0)}),
+  paintInked(sheet, m, r.left, r.top,
+             verticalGradient(r.top + static_cast<int>(y) - 7, r.top + static_cast<int>(y) + 11,
+                              {rgb(0xE0F4FF), rgb(0x4A9AF0)}),
              rgb(0x0A2A5A), 1.0f);
   sheet.paint(shine, r.left, r.top, solid(rgb(0xFFFFFF)));
 }
@@ -79,13 +85,17 @@ void freeze(Canvas& sheet, int f) {
   for (size_t k = 0; k < kCrystals.size(); ++k) {
     const Point c = kCrystals[k];
     const float size = 4 + static_cast<float>(k % 3);
-    const std::array<Point, 6> hex{{{c.x, c.y - size * 1.5f}, {c.x + size * 0.8f, c.y - size * 0.4f}, {c.x + size * 0.6f, c.y + size},
-                                    {c.x, c.y + size * 1.3f}, {c.x - size * 0.6f, c.y + size}, {c.x - size * 0.8f, c.y - size * 0.4f}}};
+    const std::array<Point, 6> hex{{{c.x, c.y - size * 1.5f},
+                                    {c.x + size * 0.8f, c.y - size * 0.4f},
+                                    {c.x + size * 0.6f, c.y + size},
+                                    {c.x, c.y + size * 1.3f},
+                                    {c.x - size * 0.6f, c.y + size},
+                                    {c.x - size * 0.8f, c.y - size * 0.4f}}};
     fillPolygon(m, hex);
     if (static_cast<int>(k) == f % 5) addGlint(glint, c.x, c.y - size * 0.3f, size * 1.6f + (f == 5 ? 2 : 0), 1.0f);
   }
-  paintInked(sheet, m, r.left, r.top, verticalGradient(r.top, r.bottom, {rgb(0xF0FCFF), rgb(0x80C8F8), rgb(0x3A78D0)}), rgb(0x0A1E40),
-             1.0f);
+  paintInked(sheet, m, r.left, r.top, verticalGradient(r.top, r.bottom, {rgb(0xF0FCFF), rgb(0x80C8F8), rgb(0x3A78D0)}),
+             rgb(0x0A1E40), 1.0f);
   sheet.paint(glint, r.left, r.top, solid(rgb(0xFFFFFF)));
 }
 

@@ -92,8 +92,8 @@ void strokeMask(Mask& m, Mask& core, Stroke stroke, const Heading& h, int f, int
     case Stroke::Thrust: {
       // A point driven straight ahead with speed lines beside it.
       const float tip = -8 + 34 * shown;
-      const std::array<Point, 4> spike{
-          {along(h, origin, 0, tip), along(h, origin, 6, tip - 18), along(h, origin, 0, -30), along(h, origin, -6, tip - 18)}};
+      const std::array<Point, 4> spike{{along(h, origin, 0, tip), along(h, origin, 6, tip - 18),
+                                        along(h, origin, 0, -30), along(h, origin, -6, tip - 18)}};
       fillPolygon(m, spike);
       strokeLine(core, along(h, origin, 0, tip - 3), along(h, origin, 0, -26), 2.5f);
       for (const float u : {-13.0f, 12.0f})
@@ -124,7 +124,8 @@ void strokeMask(Mask& m, Mask& core, Stroke stroke, const Heading& h, int f, int
 void slashFrame(Canvas& sheet, const SlashLook& look, int facing, int f) {
   Mask m(kSlashSize, kSlashSize), core(kSlashSize, kSlashSize);
   strokeMask(m, core, look.stroke, heading(facing), f, look.frames);
-  const Rect r = gridFrame(kSlashesPerRow * (facing - 1) + look.firstColumn + f, kSlashSize, kSlashSize, kSlashesPerRow, 0);
+  const Rect r =
+      gridFrame(kSlashesPerRow * (facing - 1) + look.firstColumn + f, kSlashSize, kSlashSize, kSlashesPerRow, 0);
   paintInked(sheet, m, r.left, r.top, solid(look.tint), scaled(look.tint, 0.3f), 1.2f);
   sheet.paint(core, r.left, r.top, solid(shade(look.tint, 0.85f)));
 }

@@ -76,8 +76,8 @@ class EffectPictures : public ::testing::Test {
 
 TEST_F(EffectPictures, WritesEveryFileAtTheSizeTheGameForces) {
   std::map<std::string, std::pair<int, int>> expected{
-      {"spr/sp-attack.pxr", {988, 682}}, {"spr/number-spr.pxr", {396, 364}}, {"spr/star.pxr", {2280, 678}},
-      {"spr/snow.pxr", {20, 15}},        {"hinfo/itm.pxr", {612, 408}},      {"magic/magicSp01.pxr", {1600, 100}},
+      {"spr/sp-attack.pxr", {988, 682}},    {"spr/number-spr.pxr", {396, 364}},  {"spr/star.pxr", {2280, 678}},
+      {"spr/snow.pxr", {20, 15}},           {"hinfo/itm.pxr", {612, 408}},       {"magic/magicSp01.pxr", {1600, 100}},
       {"magic/magicSp02.pxr", {1330, 140}}, {"magic/magicSp03.pxr", {1700, 75}}, {"magic/magicSp04.pxr", {2280, 90}},
       {"magic/magicSp05.pxr", {1400, 70}},  {"magic/magicSp06.pxr", {1608, 88}},
   };
@@ -131,10 +131,14 @@ TEST_F(EffectPictures, AttackSheetHasEveryFrameTheBattleCuts) {
   constexpr int kColumns[6][2] = {{0, 1}, {2, 3}, {4, 5}, {6, 7}, {8, 9}, {10, 12}};
   for (int row = 0; row < 4; ++row)
     for (const auto& kind : kColumns)
-      for (const int col : kind) frames.push_back({"slash " + std::to_string(row * 20 + col), grid(row * 20 + col, 76, 76, 20, 0)});
-  for (const int f : {0, 2, 3, 5, 6, 8, 9, 11}) frames.push_back({"impact " + std::to_string(f), grid(f, 24, 24, 6, 304)});
-  for (const int f : {16, 21, 22, 25, 26, 27, 28, 33, 34, 39}) frames.push_back({"status " + std::to_string(f), grid(f, 48, 50, 20, 380)});
-  for (const int f : {0, 7, 8, 15, 16, 23, 24, 33, 40, 47, 48, 55}) frames.push_back({"cell " + std::to_string(f), grid(f, 25, 25, 40, 480)});
+      for (const int col : kind)
+        frames.push_back({"slash " + std::to_string(row * 20 + col), grid(row * 20 + col, 76, 76, 20, 0)});
+  for (const int f : {0, 2, 3, 5, 6, 8, 9, 11})
+    frames.push_back({"impact " + std::to_string(f), grid(f, 24, 24, 6, 304)});
+  for (const int f : {16, 21, 22, 25, 26, 27, 28, 33, 34, 39})
+    frames.push_back({"status " + std::to_string(f), grid(f, 48, 50, 20, 380)});
+  for (const int f : {0, 7, 8, 15, 16, 23, 24, 33, 40, 47, 48, 55})
+    frames.push_back({"cell " + std::to_string(f), grid(f, 25, 25, 40, 480)});
   for (int f = 0; f < 7; ++f) frames.push_back({"marker " + std::to_string(f), {400 + 12 * f, 505, 412 + 12 * f, 523}});
   for (const int f : {0, 4, 20, 32}) frames.push_back({"burst " + std::to_string(f), grid(f, 76, 76, 20, 530)});
   for (const auto& [what, r] : frames) EXPECT_GT(inked(p, r), 12) << what;
@@ -144,12 +148,9 @@ TEST_F(EffectPictures, AttackSheetLeavesTheUnusedSlotsBlank) {
   const PxrPicture p = load("spr/sp-attack.pxr");
   ASSERT_EQ(p.width, kSlashSheetWidth);
   std::vector<std::pair<std::string, Rect>> blank{
-      {"between impacts and icons", {0, 352, 988, 380}},
-      {"right of the impacts", {144, 304, 988, 352}},
-      {"status slots 0..15", {0, 380, 768, 430}},
-      {"cells 34..39", {850, 480, 988, 505}},
-      {"right of the marker", {484, 505, 988, 530}},
-      {"bursts 5..19", {380, 530, 988, 606}},
+      {"between impacts and icons", {0, 352, 988, 380}}, {"right of the impacts", {144, 304, 988, 352}},
+      {"status slots 0..15", {0, 380, 768, 430}},        {"cells 34..39", {850, 480, 988, 505}},
+      {"right of the marker", {484, 505, 988, 530}},     {"bursts 5..19", {380, 530, 988, 606}},
   };
   for (const auto& [what, r] : blank) EXPECT_EQ(inked(p, r), 0) << what;
   // Each slash stays in its own facing's row: nothing crosses the line
@@ -212,7 +213,8 @@ TEST_F(EffectPictures, CastingCirclesFillEveryFrameOfTheirRow) {
     const PxrPicture p = load(pathOf(effects::castingCircleFileName(row)));
     const int frames = kCircleFrameCounts[row - 1], w = kCircleSheets[row - 1].width / frames;
     ASSERT_EQ(w * frames, p.width) << row;
-    for (int f = 0; f < frames; ++f) EXPECT_GT(inked(p, {w * f, 0, w * f + w, p.height}), 20) << "row " << row << " frame " << f;
+    for (int f = 0; f < frames; ++f)
+      EXPECT_GT(inked(p, {w * f, 0, w * f + w, p.height}), 20) << "row " << row << " frame " << f;
   }
 }
 

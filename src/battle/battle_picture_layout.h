@@ -126,6 +126,8 @@ struct CircleSheet {
 };
 inline constexpr CircleSheet kCircleSheets[6] = {{1600, 100}, {1330, 140}, {1700, 75},
                                                   {2280, 90},  {1400, 70},  {1608, 88}};
+// Each sheet's frames, side by side: a frame is the sheet's width over this.
+inline constexpr int kCircleFrameCounts[6] = {16, 19, 17, 19, 20, 24};
 
 // --- ".\backgrd\circle.pxr": the zoom's rising circle, 15 frames of 142 x 85 ---
 inline constexpr int kZoomCircleFrameWidth = 142;

@@ -28,6 +28,10 @@ constexpr int kItemNameRight = 76;
 constexpr int kSpellNameRight = 84;
 constexpr int kCostRight = L::kListEntryX + L::kListEntryWidth - 3;
 
+static_assert(kListedItems + 1 == L::kItemListFooterRow);
+static_assert(L::kListRowHeight * (L::kMagicListFooterRow + 1) == L::kMagicListHeight);
+static_assert(L::kListRowHeight * (L::kItemListFooterRow + 1) == L::kItemListHeight);
+
 constexpr float kEntrySize = 12;
 constexpr float kEntryMinSize = 9.5f;
 
@@ -71,7 +75,10 @@ PxrPicture listSheet(int height, const auto& paintColumn) {
   for (const bool lit : {false, true}) {
     Canvas column = Canvas::transparent(L::kListWidth, height);
     paintColumn(column, lit);
-    place(sheet, column, lit ? L::kListLitOffset : 0, 0);
+    // Row by row, each dithered from its own top, so that the rows the game
+    // stacks meet as they would in one picture.
+    for (int row = 0; row * L::kListRowHeight < height; ++row)
+      place(sheet, column.crop(rowBox(row)), lit ? L::kListLitOffset : 0, L::kListRowHeight * row);
   }
   sheet.at(0, 0) = 0;
   return sheet;

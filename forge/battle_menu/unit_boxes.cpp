@@ -31,11 +31,15 @@ Canvas smallBox(const AuthoredText& texts, bool lit) {
   // The level's label ends just before the game's number.
   letterIn(c, {L::kUnitBoxLevelX - 18, L::kUnitBoxLevelY - 1, L::kUnitBoxLevelX - 1, L::kUnitBoxLevelY + 13},
            texts.text("box.level"), headingStyle(11), Align::Right, 8);
-  const int labelLeft = L::kUnitBoxPortraitX + L::kPortraitSize + 2;
+  // HP and MP between the portrait and the numbers the game writes from
+  // x 74: a narrow place, so lettered without an outline.
+  const int labelLeft = L::kUnitBoxPortraitX + L::kPortraitSize + 1;
+  TextStyle small = labelStyle(10.5f);
+  small.outline = 0;
+  small.fill = {rgb(0xFFF0C8), rgb(0xE8C070)};
   for (const auto& [y, key] : {std::pair{L::kUnitBoxHpBarY, "box.hp"}, std::pair{L::kUnitBoxMpBarY, "box.mp"}}) {
     drawWell(c, {L::kUnitBoxBarX - 1, y - 1, L::kUnitBoxBarX + kBarLength + 1, y + kBarThickness + 1});
-    letterIn(c, {labelLeft, y - 1, L::kUnitBoxNumberX - 1, y + kBarThickness + 1}, texts.text(key), headingStyle(10),
-             Align::Right, 7);
+    letterIn(c, {labelLeft, y - 1, L::kUnitBoxNumberX, y + kBarThickness + 1}, texts.text(key), small, Align::Centre, 8);
   }
   return c;
 }

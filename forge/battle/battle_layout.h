@@ -8,10 +8,6 @@ inline constexpr int kStageNameWidth = 580;
 inline constexpr int kStageNameFrameHeight = 91;
 inline constexpr int kStageNameFrames = 5;
 
-inline constexpr int kCircleFrameWidth = 142;
-inline constexpr int kCircleFrameHeight = 85;
-inline constexpr int kCircleFrames = 16;
-
 // The condition panels: victory header rows 0..40, the lower edge 40..50,
 // defeat header 50..90 (and its edge to 100), condition line n at 75 + 25 n.
 inline constexpr int kConditionWidth = 280;

@@ -7,8 +7,8 @@ namespace kestrel::forge::battle {
 // The stage title of stage `stage`: five frames of 91 rows stacked, the
 // title card showing them in turn as the title appears.
 PxrPicture stageNamePicture(int stage);
-// The magic circle that rises under a special attack: sixteen 142 x 85
-// frames side by side, added to the screen.
+// The magic circle that rises under a special attack's zoom: fifteen
+// 142 x 85 frames side by side, added to the screen.
 PxrPicture circlePicture();
 // The title card's condition panels: headers, lower edge and one strip per
 // condition line.

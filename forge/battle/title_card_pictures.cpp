@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "battle/battle_picture_layout.h"
 #include "forge/battle/battle_layout.h"
 #include "forge/battle/battle_pictures.h"
 #include "forge/common/authored_text.h"
@@ -11,17 +12,13 @@
 #include "forge/common/picture.h"
 #include "forge/common/text.h"
 #include "forge/common/texture.h"
+#include "rules/condition_text_table.h"
 
 namespace kestrel::forge::battle {
 
 namespace {
 constexpr const char* kSerifBold = "NanumMyeongjoBold.ttf";
 constexpr const char* kGothicBold = "NanumGothicBold.ttf";
-
-// The condition lines, by the rows the stage table names: victory rows 1 to
-// 20, defeat rows 21 to 38.
-constexpr int kVictoryRows = 20;
-constexpr int kConditionRows = 38;
 
 TextStyle titleStyle(float size) {
   TextStyle s;
@@ -87,16 +84,19 @@ PxrPicture stageNamePicture(int stage) {
 }
 
 PxrPicture circlePicture() {
+  using battle_layout::kZoomCircleFrameHeight;
+  using battle_layout::kZoomCircleFrames;
+  using battle_layout::kZoomCircleFrameWidth;
   // A ring of runes on the ground (seen from above at a slant) that opens
   // out and flares, then fades.
-  Canvas pic = Canvas::transparent(kCircleFrameWidth * kCircleFrames, kCircleFrameHeight);
-  for (int f = 0; f < kCircleFrames; ++f) {
-    const float t = (static_cast<float>(f) + 0.5f) / kCircleFrames;
+  Canvas pic = Canvas::transparent(kZoomCircleFrameWidth * kZoomCircleFrames, kZoomCircleFrameHeight);
+  for (int f = 0; f < kZoomCircleFrames; ++f) {
+    const float t = (static_cast<float>(f) + 0.5f) / kZoomCircleFrames;
     const float rx = 18 + 50 * std::sqrt(t), ry = rx * 0.55f;
     const float strength = std::sin(3.14159f * t) * 0.9f + 0.1f;
-    const float cx = kCircleFrameWidth / 2.0f, cy = kCircleFrameHeight / 2.0f;
-    for (int y = 0; y < kCircleFrameHeight; ++y)
-      for (int x = 0; x < kCircleFrameWidth; ++x) {
+    const float cx = kZoomCircleFrameWidth / 2.0f, cy = kZoomCircleFrameHeight / 2.0f;
+    for (int y = 0; y < kZoomCircleFrameHeight; ++y)
+      for (int x = 0; x < kZoomCircleFrameWidth; ++x) {
         const float dx = (static_cast<float>(x) + 0.5f - cx) / rx, dy = (static_cast<float>(y) + 0.5f - cy) / ry;
         const float d = std::sqrt(dx * dx + dy * dy);
         const float angle = std::atan2(dy, dx) + t * 2.5f;
@@ -105,7 +105,7 @@ PxrPicture circlePicture() {
         if (d > 0.8f && d < 0.98f && std::sin(angle * 12) > 0.55f) i += 0.6f;             // runes between them
         i += 0.25f * std::max(0.0f, 1 - d) * std::max(0.0f, std::sin(angle * 5) * 0.5f + 0.5f);  // the star inside
         const Colour c = scaled(rgb(0xFFC860), std::min(1.0f, i * strength));
-        if (std::max({c.r, c.g, c.b}) * 31 >= 1) pic.set(f * kCircleFrameWidth + x, y, clamped(c));
+        if (std::max({c.r, c.g, c.b}) * 31 >= 1) pic.set(f * kZoomCircleFrameWidth + x, y, clamped(c));
       }
   }
   PxrPicture out = toPxr(pic, Keying::ColourKeyed);
@@ -169,14 +169,16 @@ PxrPicture conditionPicture() {
   line.fill = {rgb(0xF4EEDC)};
   line.outline = 1;
   line.outlineColour = rgb(0x06080E);
-  for (int n = 1; n <= kConditionRows; ++n) {
+  // One strip for every row of the game's condition texts (row 0 is none),
+  // lettered with the same words the battle's conditions window shows.
+  for (int n = 1; n < kConditionRows; ++n) {
     const int top = conditionRowTop(n);
     body(top, top + kConditionRowHeight);
     // A small gem before each line.
     for (int y = 0; y < 7; ++y)
       for (int x = 0; x < 7; ++x)
-        if (std::abs(x - 3) + std::abs(y - 3) <= 3) c.set(16 + x, top + 9 + y, n <= kVictoryRows ? rgb(0x7AA8FF) : rgb(0xFF7A6A));
-    drawText(c, 30, top + 18, texts.text(AuthoredText::number(n)), line);
+        if (std::abs(x - 3) + std::abs(y - 3) <= 3) c.set(16 + x, top + 9 + y, n < kFirstDefeatRow ? rgb(0x7AA8FF) : rgb(0xFF7A6A));
+    drawText(c, 30, top + 18, conditionText(n).utf8, line);
   }
   PxrPicture out = toPxr(c, Keying::ColourKeyed);
   out.at(0, 0) = 0;

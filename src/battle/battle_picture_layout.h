@@ -149,6 +149,10 @@ constexpr Rect itemIconRect(int item) {
 inline constexpr int kCursorSheetWidth = 288;
 inline constexpr int kCursorHeight = 36;
 inline constexpr int kCursorWidth = 32;
+inline constexpr int kCursorFrames = 9;
+// The scroll-right and scroll-down shapes are drawn this much left of or
+// above the cursor, so that their tips touch the screen's edge.
+inline constexpr int kCursorEdgeShift = 30;
 
 // --- ".\spr\popup.pxr" 132 x 359: the menus, lit half at x + 66 ---
 inline constexpr int kPopupWidth = 132;
@@ -180,6 +184,10 @@ inline constexpr Rect kPlayerBanner{0, 0, 136, 38};
 inline constexpr Rect kEnemyBanner{136, 0, 250, 38};
 inline constexpr int kBannerDigitsLeft = 250;
 inline constexpr int kBannerDigitWidth = 10;
+// Where the banner is drawn, and the turn's two digits over the player's.
+inline constexpr int kBannerX = 263;
+inline constexpr int kBannerY = 221;
+inline constexpr int kBannerTurnDigitsX = 303;
 
 // --- ".\spr\mmenu.pxr" 228 x 1239, ".\spr\tmenu.pxr" 228 x 462 ---
 // Rows of 21: header, spell s (or item i + 1), footer; lit at x + 114;
@@ -204,6 +212,19 @@ inline constexpr int kUnitBoxHeight = 79;
 inline constexpr int kUnitBoxLitOffset = 190;
 inline constexpr Rect kHpStrip{0, 79, 100, 89};
 inline constexpr Rect kMpStrip{190, 79, 290, 89};
+// What the game draws into the box, from its top-left corner.
+inline constexpr int kUnitBoxPortraitX = 3;
+inline constexpr int kUnitBoxPortraitY = 12;
+inline constexpr int kUnitBoxNameX = 52;
+inline constexpr int kUnitBoxNameY = 16;
+inline constexpr int kUnitBoxLevelX = 150;
+inline constexpr int kUnitBoxLevelY = 16;
+inline constexpr int kUnitBoxBarX = 76;
+inline constexpr int kUnitBoxHpBarY = 35;
+inline constexpr int kUnitBoxMpBarY = 55;
+inline constexpr int kUnitBoxNumberX = 74;
+inline constexpr int kUnitBoxHpNumberY = 32;
+inline constexpr int kUnitBoxMpNumberY = 52;
 
 // --- ".\spr\ceinfobox.pxr" 268 x 253: the large box ---
 inline constexpr int kEnemyBoxWidth = 268;
@@ -213,6 +234,13 @@ inline constexpr int kEnemyBoxHeight = 253;
 inline constexpr int kEnemyBoxNumberX = 170;
 inline constexpr int kEnemyBoxNumberY = 120;
 inline constexpr int kEnemyBoxNumberStep = 14;
+inline constexpr int kEnemyBoxNumbers = 9;
+inline constexpr int kEnemyBoxPortraitX = 23;
+inline constexpr int kEnemyBoxPortraitY = 45;
+inline constexpr int kEnemyBoxNameX = 20;
+inline constexpr int kEnemyBoxNameY = 18;
+inline constexpr int kEnemyBoxTextX = 81;  // the description
+inline constexpr int kEnemyBoxTextY = 45;
 
 // --- ".\spr\msgbox.pxr" 224 x 243: reward and found panels, bars ---
 inline constexpr int kMessageSheetWidth = 224;
@@ -224,6 +252,9 @@ inline constexpr int kRewardPanelY = 68;
 inline constexpr int kDropPanelY = 160;
 inline constexpr int kFoundPanelY = 220;
 inline constexpr Rect kExpStrip{0, 160, 150, 168};
+// Where the reward panel takes the EXP strip, from the panel's corner.
+inline constexpr int kRewardExpBarX = 64;
+inline constexpr int kRewardExpBarY = 20;
 // The bars over a unit held under the cursor.
 inline constexpr Rect kBarFrame{120, 200, 144, 212};
 inline constexpr int kBarLeft = 120;

@@ -229,7 +229,7 @@ TEST_F(MapData, BattlePicturesHaveTheSizesAndKeysTheGameUses) {
     bool keyed;
   };
   for (const Case& c : {Case{"backgrd/allcondition.pxr", 280, 1050, true}, Case{"backgrd/allsignal.pxr", 580, 80, true},
-                        Case{"backgrd/circle.pxr", 142 * 16, 85, true}, Case{"spr/Tile.pxr", 340, 102, true},
+                        Case{"backgrd/circle.pxr", 142 * 15, 85, true}, Case{"spr/Tile.pxr", 340, 102, true},
                         Case{"menu/ld1.pxr", 640, 480, false}, Case{"menu/ld2.pxr", 640, 480, false},
                         Case{"menu/ld1bar.pxr", 513, 60, false}}) {
     SCOPED_TRACE(c.name);

@@ -184,110 +184,113 @@ constexpr KindRow smallSparkle(int top, int lifetime) {
           .drawn = Drawn::Direct};
 }
 
+// The hit on the struck unit: three 24 x 24 frames per facing.
+constexpr KindRow impact() {
+  return {.spawned = true,
+          .width = L::kImpactSize,
+          .height = L::kImpactSize,
+          .rate = 0.007,
+          .lifetime = 3,
+          .sheet = Sheet::Slash,
+          .top = L::kImpactTop,
+          .perRow = L::kImpactsPerRow,
+          .base = -3,
+          .facingStep = 3};
+}
+// A number: each digit an 11 x 26 frame, held on its last of twelve.
+constexpr KindRow number() {
+  return {.spawned = true,
+          .width = L::kDigitWidth,
+          .height = L::kDigitHeight,
+          .rate = 0.015,
+          .lifetime = 16,
+          .sheet = Sheet::Number,
+          .perRow = L::kDigitFrames,
+          .holdAt = L::kDigitFrames - 1};
+}
+// A snowflake: four 5 x 5 frames, and it never ends.
+constexpr KindRow flake() {
+  return {.spawned = true,
+          .width = L::kFlakeSize,
+          .height = L::kFlakeSize,
+          .rate = 0.015,
+          .lifetime = kNoLifetime,
+          .sheet = Sheet::Snow,
+          .perRow = L::kSnowWidth / L::kFlakeSize};
+}
+// A burst of the slash sheet's last rows, over the sprites around it.
+constexpr KindRow burst(int base, int cycle, int lifetime, int requestKind) {
+  return {.spawned = true,
+          .width = L::kBurstSize,
+          .height = L::kBurstSize,
+          .rate = 0.02,
+          .lifetime = lifetime,
+          .sheet = Sheet::Slash,
+          .top = L::kBurstTop,
+          .perRow = L::kBurstsPerRow,
+          .base = base,
+          .cycle = cycle,
+          .drawn = Drawn::Request,
+          .requestKind = requestKind,
+          .depthOffset = 300};
+}
+// The item sparkle: 120 x 120, rising and falling, added over the sprites.
+constexpr KindRow itemSparkle() {
+  return {.spawned = true,
+          .width = L::kSparkleSize,
+          .height = L::kSparkleSize,
+          .rate = 0.011,
+          .lifetime = 37,
+          .sheet = Sheet::Star,
+          .perRow = L::kSparkleFrames,
+          .mirrored = true,
+          .drawn = Drawn::Request,
+          .requestKind = kDrawAdditive,
+          .depthOffset = 130};
+}
+// The casting circle: sized and ended by its circle's row; it still shows
+// while the screen is frozen for the spell.
+constexpr KindRow castingCircle() {
+  return {.spawned = true,
+          .rate = 0.01,
+          .sheet = Sheet::Circle,
+          .perRow = kOneRow,
+          .drawn = Drawn::Request,
+          .requestKind = kDrawOverFrozen,
+          .depthOffset = 300};
+}
+
 inline constexpr KindRow kNoRow{};
 
+// clang-format off
 inline constexpr std::array<KindRow, kKindCount> kKinds{{
-    slash(-18, 2),  // 0
-    {.spawned = true,
-     .width = L::kImpactSize,
-     .height = L::kImpactSize,
-     .rate = 0.007,
-     .lifetime = 3,
-     .sheet = Sheet::Slash,
-     .top = L::kImpactTop,
-     .perRow = L::kImpactsPerRow,
-     .base = -3,
-     .facingStep = 3,
-     .drawn = Drawn::Direct},  // 1: impact, three frames per facing
-    slash(-20, 2),             // 2
-    slash(-14, 2),             // 3
-    slash(-16, 2),             // 4
-    slash(-10, 3),             // 5: three frames
-    slash(-12, 2),             // 6
-    kNoRow,
-    kNoRow,
-    kNoRow,
-    kNoRow,
-    kNoRow,              // 7..11
-    arrow(),             // 12
-    spark(0, 0.01, 8),   // 13
-    spark(8, 0.01, 8),   // 14
-    spark(16, 0.01, 8),  // 15
-    spark(40, 0.01, 8),  // 16
-    spark(48, 0.01, 8),  // 17
-    spark(0, 0.015, 5),  // 18: bow flash
-    {.spawned = true,
-     .width = L::kDigitWidth,
-     .height = L::kDigitHeight,
-     .rate = 0.015,
-     .lifetime = 16,
-     .sheet = Sheet::Number,
-     .perRow = L::kDigitFrames,
-     .holdAt = L::kDigitFrames - 1,
-     .drawn = Drawn::Direct},  // 19: number, cut per digit
-    {.spawned = true,
-     .width = L::kFlakeSize,
-     .height = L::kFlakeSize,
-     .rate = 0.015,
-     .lifetime = kNoLifetime,
-     .sheet = Sheet::Snow,
-     .perRow = L::kSnowWidth / L::kFlakeSize,
-     .drawn = Drawn::Direct},  // 20: snow
-    {.spawned = true,
-     .width = L::kBurstSize,
-     .height = L::kBurstSize,
-     .rate = 0.02,
-     .lifetime = 13,
-     .sheet = Sheet::Slash,
-     .top = L::kBurstTop,
-     .perRow = L::kBurstsPerRow,
-     .base = 20,
-     .drawn = Drawn::Request,
-     .requestKind = kDrawAdditive,
-     .depthOffset = 300},  // 21: burst
-    {.spawned = true,
-     .width = L::kBurstSize,
-     .height = L::kBurstSize,
-     .rate = 0.02,
-     .lifetime = 10,
-     .sheet = Sheet::Slash,
-     .top = L::kBurstTop,
-     .perRow = L::kBurstsPerRow,
-     .cycle = 5,
-     .drawn = Drawn::Request,
-     .requestKind = kDrawScaled,
-     .depthOffset = 300},  // 22: burst played twice
-    {.spawned = true,
-     .width = L::kSparkleSize,
-     .height = L::kSparkleSize,
-     .rate = 0.011,
-     .lifetime = 37,
-     .sheet = Sheet::Star,
-     .perRow = L::kSparkleFrames,
-     .mirrored = true,
-     .drawn = Drawn::Request,
-     .requestKind = kDrawAdditive,
-     .depthOffset = 130},  // 23: item sparkle
-    label(24),
-    label(25),
-    label(26),
-    label(27),
-    label(28),
-    label(29),
-    label(30),
-    label(31),
-    label(32),
-    smallSparkle(L::kMissTop, 16),  // 33
-    smallSparkle(L::kCureTop, 19),  // 34
-    {.spawned = true,
-     .rate = 0.01,
-     .sheet = Sheet::Circle,
-     .perRow = kOneRow,
-     .drawn = Drawn::Request,
-     .requestKind = kDrawOverFrozen,
-     .depthOffset = 300},  // 35: casting circle, sized by its row
-    kNoRow,                // 36
+    slash(-18, 2),            // 0
+    impact(),                 // 1
+    slash(-20, 2),            // 2
+    slash(-14, 2),            // 3
+    slash(-16, 2),            // 4
+    slash(-10, 3),            // 5: three frames
+    slash(-12, 2),            // 6
+    kNoRow, kNoRow, kNoRow, kNoRow, kNoRow,  // 7..11: no such effects
+    arrow(),                  // 12
+    spark(0, 0.01, 8),        // 13
+    spark(8, 0.01, 8),        // 14
+    spark(16, 0.01, 8),       // 15
+    spark(40, 0.01, 8),       // 16
+    spark(48, 0.01, 8),       // 17
+    spark(0, 0.015, 5),       // 18: the bow's flash
+    number(),                 // 19
+    flake(),                  // 20
+    burst(20, 0, 13, kDrawAdditive),  // 21: the death burst
+    burst(0, 5, 10, kDrawScaled),     // 22: lightning, its five frames twice
+    itemSparkle(),            // 23
+    label(24), label(25), label(26), label(27), label(28), label(29), label(30), label(31), label(32),
+    smallSparkle(L::kMissTop, 16),  // 33: the miss mark
+    smallSparkle(L::kCureTop, 19),  // 34: the cure sparkle
+    castingCircle(),          // 35
+    kNoRow,                   // 36
 }};
+// clang-format on
 
 // The row of `kind`, or null for a kind that is never spawned.
 constexpr const KindRow* kindRow(int kind) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "battle/effect_layer.h"
@@ -29,6 +30,16 @@ class EffectTest : public ::testing::Test {
   void update(int32_t ms) {
     scene->frameDeltaMs = ms;
     fx->update();
+  }
+  // Flies the one arrow in 16 ms frames until it arrives; its places on
+  // the way.
+  std::vector<std::pair<double, double>> fly() {
+    std::vector<std::pair<double, double>> path;
+    for (int frame = 0; frame < 500 && fx->arrowState != kArrowArrived; ++frame) {
+      update(16);
+      if (!fx->effects.empty()) path.emplace_back(fx->effects.front().x, fx->effects.front().y);
+    }
+    return path;
   }
   std::vector<const Effect*> ofKind(int kind) const {
     std::vector<const Effect*> found;

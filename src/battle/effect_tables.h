@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "battle/battle_picture_layout.h"
+#include "battle/effect_layer.h"
 #include "map/draw_list.h"
 
 namespace kestrel::effect_tables {
@@ -111,7 +112,7 @@ struct KindRow {
 
 inline constexpr int kFacingUpDepth = -30;
 inline constexpr int kOneRow = 1 << 20;  // a sheet whose frames all lie side by side
-inline constexpr int kKindCount = 37;
+inline constexpr int kKindCount = effect::kKindCount;
 
 namespace L = battle_layout;
 

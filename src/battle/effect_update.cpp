@@ -50,11 +50,13 @@ void EffectLayer::update() {
 }
 
 bool EffectLayer::finished(Effect& effect) {
+  const KindRow* row = kindRow(effect.kind);
+  if (!row) return true;  // only an effect put in by hand can lack its row
   switch (effect.kind) {
     case effect::kArrow:
       effect.vx *= kArrowSpeedUp;
       effect.vy *= kArrowSpeedUp;
-      effect.clock = std::fmod(effect.clock, kindRow(effect::kArrow)->cycle);
+      effect.clock = std::fmod(effect.clock, row->cycle);
       if (!arrowArrived(effect)) return false;
       arrowState = kArrowArrived;
       return true;
@@ -62,12 +64,12 @@ bool EffectLayer::finished(Effect& effect) {
       if (effect.clock >= kFlakeLife) restartFlake(effect);
       return false;
     case effect::kItemSparkle:
-      if (effect.clock < kindRow(effect::kItemSparkle)->lifetime) return false;
+      if (effect.clock < row->lifetime) return false;
       itemEffectRunning = 0;
       spawnFollowUp(effect);
       return true;
     case effect::kCastingCircle: return circleEnded(effect);
-    default: return effect.clock >= kindRow(effect.kind)->lifetime;
+    default: return effect.clock >= row->lifetime;
   }
 }
 
@@ -104,7 +106,8 @@ void EffectLayer::spawnFollowUp(const Effect& sparkle) {
 
 // The circle plays its row's frames, then tells the caster it has ended.
 bool EffectLayer::circleEnded(const Effect& circle) {
-  if (circle.clock < circleRow(circle.param)->frames) {
+  const CircleRow* row = circleRow(circle.param);
+  if (row && circle.clock < row->frames) {
     circleState = kCirclePlaying;
     return false;
   }

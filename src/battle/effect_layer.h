@@ -14,6 +14,8 @@
 #include <memory>
 
 #include "media/sprite.h"
+#include "platform/rect.h"
+#include "platform/surface.h"
 
 namespace kestrel {
 
@@ -27,6 +29,7 @@ inline constexpr int kArrow = 12;
 inline constexpr int kBowFlash = 18;
 inline constexpr int kNumber = 19;  // param: the value; + 1000 colour 2 (HP), + 2000 colour 1 (MP)
 inline constexpr int kSnow = 20;
+inline constexpr int kBurst = 21;        // the death burst, with its sound
 inline constexpr int kItemSparkle = 23;  // param: the follow-up
 inline constexpr int kLevelUpLabel = 24;
 inline constexpr int kCureSparkle = 34;
@@ -86,6 +89,21 @@ class EffectLayer {
   int arrowTargetY = 0;
 
  private:
+  // Spawning: the kinds with a set-up of their own.
+  void aimArrow(Effect& arrow) const;
+  // Updating: whether the effect is over once its clock and place have moved.
+  bool finished(Effect& effect);
+  bool arrowArrived(const Effect& arrow) const;
+  void restartFlake(Effect& flake) const;
+  void spawnFollowUp(const Effect& sparkle);
+  bool circleEnded(const Effect& circle);
+  // Drawing.
+  void drawEffect(const Effect& effect);
+  void drawPiece(const Effect& effect, Surface& sheet, Rect source, int screenX, int screenY);
+  const Sprite* sheetOf(int kind) const;
+  double viewX() const;
+  double viewY() const;
+
   BattleScene& scene_;
 };
 

@@ -54,6 +54,10 @@ void BattleScene::flushDraws() {
 void BattleScene::drawRequest(const DrawRequest& r) {
   Surface* target = screen_.drawTarget;
   if (!target || !r.surface) return;
+  // A source that leaves its picture is refused whatever the kind, as the
+  // plain copy refuses it: the blends would otherwise read past the picture.
+  const Rect& s = r.source;
+  if (s.empty() || s.left < 0 || s.top < 0 || s.right > r.surface->width() || s.bottom > r.surface->height()) return;
   switch (r.kind) {
     case kDrawKeyed: target->bltFast(r.dest.left, r.dest.top, *r.surface, &r.source, true); break;
     case kDrawAdditive:

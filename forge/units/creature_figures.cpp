@@ -18,7 +18,7 @@ void glowAt(Sketch& s, const Place& p, const Pose& pose, Colour c, Point at) {
   if (pose.glow == 0) return;
   const float r = p.len(pose.glow == 1 ? 2.8f : 4.2f);
   s.part(c, Finish::Glow).disc(at, r);
-  s.line({at.x - 2 * r, at.y}, {at.x + 2 * r, at.y}, p.len(1.0f)).line({at.x, at.y - 2 * r}, {at.x, at.y + 2 * r}, p.len(1.0f));
+  s.line({at.x - 1.3f * r, at.y}, {at.x + 1.3f * r, at.y}, p.len(1.0f)).line({at.x, at.y - 1.3f * r}, {at.x, at.y + 1.3f * r}, p.len(1.0f));
 }
 
 // How far a blow carries the head ahead and down: most at the strike.
@@ -35,7 +35,7 @@ Point sketchGhost(Sketch& s, const UnitLook& look, const Pose& pose, const Stanc
   // The wisp: wide under the head, trailing off to a point.
   s.part(hex(look.tunic))
       .polygon({p.fwd(-7 + lean * 0.6f + sway, 36 + bob), p.fwd(7 + lean * 0.6f + sway, 36 + bob), p.fwd(8 + lean * 0.3f, 20 + bob),
-                p.fwd(5, 12 + bob), p.fwd(2 + trail * 0.5f, 8 + bob), p.fwd(trail, 4), p.fwd(-2 + trail * 0.5f, 9 + bob), p.fwd(-6, 13 + bob),
+                p.fwd(6, 10 + bob), p.fwd(3 + trail * 0.5f, 5 + bob), p.fwd(trail, 1.5f), p.fwd(-3 + trail * 0.5f, 5 + bob), p.fwd(-7, 10 + bob),
                 p.fwd(-8 + lean * 0.3f, 20 + bob)});
   for (const float e : side ? std::vector<float>{1.0f} : std::vector<float>{-1.0f, 1.0f}) {
     const float a = radians(e > 0 ? pose.arm : pose.otherArm);
@@ -69,7 +69,7 @@ Point sketchWorm(Sketch& s, const UnitLook& look, const Pose& pose, const Stance
     const float t = static_cast<float>(i) / (kRings - 1);
     const float wave = std::sin(t * 5.0f + pose.stride * 1.5f + pose.bob) * 2.0f;
     const float u = side ? -13.0f + 16.0f * t + (reach + pose.bob) * t * t : wave * (1 - t) - pose.lean * 0.4f * t;
-    const float v = 4.0f + 33.0f * std::pow(t, 1.4f) - dip * t * t + pose.bob * t;
+    const float v = 7.0f + 31.0f * std::pow(t, 1.4f) - dip * t * t + pose.bob * t;
     const float r = 7.2f - 2.6f * t + (i % 2 == 0 ? 0.3f : 0);
     const Point c = side ? p.fwd(u, v) : p.at(u, v);
     s.part(i % 2 == 0 ? hex(look.skin) : darker(look.skin, 0.12f)).disc(c, p.len(r));
@@ -165,7 +165,7 @@ Point sketchDragon(Sketch& s, const UnitLook& look, const Pose& pose, const Stan
     if (bite > 0) s.part(hex(0x501818), Finish::Flat).ellipse({head.x, head.y + p.len(4.5f)}, p.len(2.5f), p.len(1.5f));
     s.part(hex(0xF8D030), Finish::Flat).disc({head.x - p.len(3), head.y - p.len(1)}, p.len(1.2f)).disc({head.x + p.len(3), head.y - p.len(1)}, p.len(1.2f));
   }
-  glowAt(s, p, pose, hex(look.magic), {head.x, head.y + (front ? p.len(6) : -p.len(12))});
+  glowAt(s, p, pose, hex(look.magic), {head.x, head.y + (front ? p.len(6) : -p.len(5))});
   return head;
 }
 

@@ -275,12 +275,15 @@ void eyes(Sketch& s, const Frame& f, Point c) {
     size = 0.21f;
   }
   s.part(eye, Finish::Flat);
-  const float ey = c.y - r * 0.02f + (f.look.head == Head::Dog ? -r * 0.1f : 0);
+  const float ey = c.y + r * 0.12f + (f.look.head == Head::Dog ? -r * 0.1f : 0);
   if (side) {
     s.disc({c.x + dir * r * 0.5f, ey}, r * size);
   } else {
     s.disc({c.x - r * 0.38f, ey}, r * size).disc({c.x + r * 0.38f, ey}, r * size);
   }
+  // Close up (the portraits) a face also has a mouth.
+  if (p.k > 1.5f && !side && f.look.head != Head::Skull)
+    s.part(darker(f.look.skin, 0.45f), Finish::Flat).line({c.x - r * 0.18f, c.y + r * 0.55f}, {c.x + r * 0.18f, c.y + r * 0.55f}, r * 0.08f);
   if (f.look.head == Head::Ogre && !side) {
     s.part(hex(kHorn)).polygon({{c.x - r * 0.55f, c.y + r * 0.7f}, {c.x - r * 0.35f, c.y + r * 0.7f}, {c.x - r * 0.45f, c.y + r * 0.15f}});
     s.polygon({{c.x + r * 0.55f, c.y + r * 0.7f}, {c.x + r * 0.35f, c.y + r * 0.7f}, {c.x + r * 0.45f, c.y + r * 0.15f}});
@@ -300,7 +303,7 @@ void hairOver(Sketch& s, const Frame& f, Point c) {
     if (p.st.view == View::Back) {
       s.disc({c.x, c.y - r * 0.05f}, r * 1.04f);
     } else {
-      s.ellipse({c.x - dir * r * 0.3f, c.y - r * 0.5f}, r * 1.06f, r * (p.st.view == View::Side ? 0.72f : 0.62f));
+      s.ellipse({c.x - dir * r * 0.3f, c.y - r * 0.62f}, r * 1.06f, r * (p.st.view == View::Side ? 0.72f : 0.52f));
     }
     if (f.look.hair == Hair::Spiky) {
       for (int i = -2; i <= 2; ++i) {
@@ -308,7 +311,7 @@ void hairOver(Sketch& s, const Frame& f, Point c) {
         s.polygon({{x - r * 0.3f, c.y - r * 0.7f}, {x + static_cast<float>(i) * r * 0.12f - dir * r * 0.3f, c.y - r * 1.55f}, {x + r * 0.3f, c.y - r * 0.7f}});
       }
     }
-    if (f.look.hair == Hair::Tail) {
+    if (f.look.hair == Hair::Tail && p.st.view != View::Front) {
       const float back = p.st.view == View::Side ? -p.st.side : 0.0f;
       const float tx = c.x + back * r * 1.1f;
       s.line({tx, c.y - r * 0.5f}, {tx + back * r * 0.6f, c.y + r * 1.2f}, r * 0.6f);
@@ -420,8 +423,8 @@ void gear(Sketch& s, const Frame& f, Gear g, const Arm& a, const Arm& other) {
     case Gear::Sword: blade(s, f, a.hand, d, 15.5f, 2.4f); break;
     case Gear::Greatsword: blade(s, f, a.hand, d, 20.0f, 3.4f); break;
     case Gear::Axe: {
-      const Point head = offset(a.hand, d, p.len(12.0f));
-      s.part(hex(kWood)).line(offset(a.hand, d, p.len(-2.0f)), offset(a.hand, d, p.len(14.0f)), p.len(1.8f));
+      const Point head = offset(a.hand, d, p.len(9.5f));
+      s.part(hex(kWood)).line(offset(a.hand, d, p.len(-2.0f)), offset(a.hand, d, p.len(11.5f)), p.len(1.8f));
       const float side = p.st.view == View::Side ? 1.0f : a.out;
       s.part(hex(f.look.metal), Finish::Metal)
           .polygon({offset(head, d, p.len(2.5f)), offset(offset(head, d, p.len(4.5f)), n, p.len(5.0f * side)),
@@ -437,7 +440,7 @@ void gear(Sketch& s, const Frame& f, Gear g, const Arm& a, const Arm& other) {
     case Gear::Spear:
     case Gear::Staff: {
       const bool spear = g == Gear::Spear;
-      const float length = spear ? 32.0f : 27.0f, grip = spear ? 0.4f : 0.5f;
+      const float length = spear ? 32.0f : 24.0f, grip = spear ? 0.4f : 0.5f;
       const Point butt = offset(a.hand, d, -p.len(length * grip)), top = offset(a.hand, d, p.len(length * (1 - grip)));
       s.part(hex(spear ? kWood : 0x6A4828)).line(butt, top, p.len(spear ? 1.7f : 2.0f));
       if (spear) {
@@ -475,7 +478,7 @@ void spellLight(Sketch& s, const Frame& f, Point at) {
   const Place& p = f.p;
   const float r = p.len(f.pose.glow == 1 ? 2.6f : 4.0f);
   s.part(hex(f.look.magic), Finish::Glow).disc(at, r);
-  const float ray = r * 2.0f;
+  const float ray = r * 1.2f;
   s.line({at.x - ray, at.y}, {at.x + ray, at.y}, p.len(1.0f)).line({at.x, at.y - ray}, {at.x, at.y + ray}, p.len(1.0f));
 }
 }  // namespace
@@ -535,8 +538,9 @@ Point sketchHumanoid(Sketch& s, const UnitLook& look, Gear g, bool flying, const
     arm(s, f, weaponArm);
   }
   if (pose.glow != 0) {
-    const Point light = longShaft ? offset(weaponArm.hand, direction(f.p, pose.weapon, out), f.p.len(g == Gear::Staff ? 15.0f : 20.0f))
-                                  : Point{(weaponArm.hand.x + otherArm.hand.x) / 2, std::min(weaponArm.hand.y, otherArm.hand.y) - f.p.len(3.0f)};
+    // The light gathers on a staff's head, or over the raised free hand.
+    const Point light = g == Gear::Staff ? offset(weaponArm.hand, direction(f.p, pose.weapon, out), f.p.len(13.5f))
+                                         : Point{otherArm.hand.x, otherArm.hand.y - f.p.len(1.5f)};
     spellLight(s, f, light);
   }
   return head;

@@ -50,7 +50,7 @@ constexpr std::array<UnitLook, kUnitTypeCount> kLooks = {{
   {Humanoid, Human, Bald, Bare, Clothes, Sword, Feather, N, N, N, 1.00f, 1.10f, kTan, 0x202020, 0xE08020, 0x803010, 0xE08020, kIron, 0, kFire},
   {Humanoid, Human, Long, Hood, Clothes, Sword, Feather, Y, N, N, 0.98f, 0.92f, kSkin, 0x808080, 0x585048, 0xB89848, 0x585048, kIron, 0, kSpell},
   {Humanoid, Human, Spiky, Bare, Plate, Greatsword, Feather, N, Y, N, 1.04f, 1.15f, kSkin, 0xD0D0D8, 0x404870, 0xE0E0F0, 0x282C40, 0xA0A8C0, 0x28305C, kHoly},
-  {Humanoid, Ogre, Bald, Horned, Leather, Axe, Feather, N, N, N, 1.10f, 1.40f, 0x9C8060, 0x302010, 0x6A4020, 0x302010, 0x3C2C1C, 0x7C7468, 0, kFire},
+  {Humanoid, Ogre, Bald, Horned, Leather, Axe, Feather, N, N, N, 1.05f, 1.40f, 0x9C8060, 0x302010, 0x6A4020, 0x302010, 0x3C2C1C, 0x7C7468, 0, kFire},
   {Humanoid, Human, Long, Wizard, Clothes, Sword, Feather, Y, N, N, 0.98f, 0.90f, kPale, 0x281838, 0x402050, 0xC0A0E0, 0x402050, kIron, 0, kShadowSpell},
   {Humanoid, Human, Short, Crown, Plate, Sword, Feather, N, Y, N, 1.02f, 1.10f, kSkin, 0xB07030, 0x80202C, 0xE8C050, 0x40202A, kGold, 0x2A2870, kSpell},
   {Humanoid, Human, Spiky, Helmet, Leather, Axe, Feather, N, N, N, 1.00f, 1.20f, kTan, 0x602818, 0x505A28, 0xA07838, 0x3A3420, 0x8A8070, 0, kSpell},

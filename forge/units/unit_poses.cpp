@@ -15,8 +15,8 @@ namespace {
 // A cut: drawn back over the shoulder, raised, brought down ahead, followed through.
 constexpr std::array<Pose, 5> kSwing = {{
   {0, 0.3f, 0.5f, 1.0f, 45, 120, 0.3f, 30, 0, false, 0, false},
-  {0.5f, 0.5f, -1.5f, 0.5f, 200, 210, 0.9f, 40, 0, false, 0, false},
-  {0.5f, 0.6f, 0, 0, 165, 175, 0.5f, 35, 0, false, 0, false},
+  {0.5f, 0.5f, -1.5f, 0.5f, 190, 245, 0.9f, 40, 0, false, 0, false},
+  {0.5f, 0.6f, 0, 0, 160, 112, 0.5f, 35, 0, false, 0, false},
   {-0.5f, 0.8f, 3.0f, 2.0f, 85, 95, -0.4f, 20, 0, false, 0, false},
   {-0.5f, 0.7f, 2.0f, 1.5f, 35, 45, -0.9f, 25, 0, false, 0, false},
 }};
@@ -94,9 +94,11 @@ Pose poseOf(int column, Gear gear) {
       break;
     case bl::kFrameCast:
     case bl::kFrameCast + 1:
-      p.arm = 150;
+      // The free hand raised to the light; a staff held up before the
+      // face, any other weapon held level, clear of the frame's top.
+      p.arm = gear == Gear::Staff ? 110 : 150;
       p.otherArm = 155;
-      p.weapon = 180;
+      p.weapon = gear == Gear::Staff ? 180 : 100;
       p.sweep = 0.2f;
       p.bob = column == bl::kFrameCast ? 0.3f : 1.0f;
       p.glow = column == bl::kFrameCast ? 1 : 2;

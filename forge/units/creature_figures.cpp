@@ -18,7 +18,8 @@ void glowAt(Sketch& s, const Place& p, const Pose& pose, Colour c, Point at) {
   if (pose.glow == 0) return;
   const float r = p.len(pose.glow == 1 ? 2.8f : 4.2f);
   s.part(c, Finish::Glow).disc(at, r);
-  s.line({at.x - 1.3f * r, at.y}, {at.x + 1.3f * r, at.y}, p.len(1.0f)).line({at.x, at.y - 1.3f * r}, {at.x, at.y + 1.3f * r}, p.len(1.0f));
+  s.line({at.x - 1.3f * r, at.y}, {at.x + 1.3f * r, at.y}, p.len(1.0f))
+      .line({at.x, at.y - 1.3f * r}, {at.x, at.y + 1.3f * r}, p.len(1.0f));
 }
 
 // How far a blow carries the head ahead and down: most at the strike.
@@ -34,13 +35,15 @@ Point sketchGhost(Sketch& s, const UnitLook& look, const Pose& pose, const Stanc
   const float trail = side ? -6.0f - std::abs(pose.stride) * 2 : pose.stride * 2;
   // The wisp: wide under the head, trailing off to a point.
   s.part(hex(look.tunic))
-      .polygon({p.fwd(-7 + lean * 0.6f + sway, 36 + bob), p.fwd(7 + lean * 0.6f + sway, 36 + bob), p.fwd(8 + lean * 0.3f, 20 + bob),
-                p.fwd(6, 10 + bob), p.fwd(3 + trail * 0.5f, 5 + bob), p.fwd(trail, 1.5f), p.fwd(-3 + trail * 0.5f, 5 + bob), p.fwd(-7, 10 + bob),
+      .polygon({p.fwd(-7 + lean * 0.6f + sway, 36 + bob), p.fwd(7 + lean * 0.6f + sway, 36 + bob),
+                p.fwd(8 + lean * 0.3f, 20 + bob), p.fwd(6, 10 + bob), p.fwd(3 + trail * 0.5f, 5 + bob),
+                p.fwd(trail, 1.5f), p.fwd(-3 + trail * 0.5f, 5 + bob), p.fwd(-7, 10 + bob),
                 p.fwd(-8 + lean * 0.3f, 20 + bob)});
   for (const float e : side ? std::vector<float>{1.0f} : std::vector<float>{-1.0f, 1.0f}) {
     const float a = radians(e > 0 ? pose.arm : pose.otherArm);
     const Point root = p.fwd(e * (side ? 1.5f : 6.5f) + lean * 0.7f + sway, 33 + bob);
-    const Point d = side ? Point{std::sin(a) * st.side, std::cos(a)} : Point{e * (0.3f + 0.4f * std::sin(a)), std::cos(a) * 0.9f};
+    const Point d =
+        side ? Point{std::sin(a) * st.side, std::cos(a)} : Point{e * (0.3f + 0.4f * std::sin(a)), std::cos(a) * 0.9f};
     const Point hand = offset(root, d, p.len(11));
     s.part(hex(look.skin)).line(root, hand, p.len(3.4f));
     s.part(hex(kHorn)).line(hand, offset(hand, d, p.len(3.0f)), p.len(1.0f));
@@ -49,9 +52,11 @@ Point sketchGhost(Sketch& s, const UnitLook& look, const Pose& pose, const Stanc
   if (st.view != View::Back) {
     s.part(hex(0x182038), Finish::Flat);
     if (side) {
-      s.ellipse({head.x + st.side * p.len(2.6f), head.y}, p.len(1.2f), p.len(1.8f)).ellipse({head.x + st.side * p.len(1.5f), head.y + p.len(3.2f)}, p.len(1.0f), p.len(1.3f));
+      s.ellipse({head.x + st.side * p.len(2.6f), head.y}, p.len(1.2f), p.len(1.8f))
+          .ellipse({head.x + st.side * p.len(1.5f), head.y + p.len(3.2f)}, p.len(1.0f), p.len(1.3f));
     } else {
-      s.ellipse({head.x - p.len(2.4f), head.y}, p.len(1.4f), p.len(2.0f)).ellipse({head.x + p.len(2.4f), head.y}, p.len(1.4f), p.len(2.0f));
+      s.ellipse({head.x - p.len(2.4f), head.y}, p.len(1.4f), p.len(2.0f))
+          .ellipse({head.x + p.len(2.4f), head.y}, p.len(1.4f), p.len(2.0f));
       s.ellipse({head.x, head.y + p.len(3.4f)}, p.len(1.2f), p.len(1.5f));
     }
   }
@@ -73,7 +78,9 @@ Point sketchWorm(Sketch& s, const UnitLook& look, const Pose& pose, const Stance
     const float r = 7.2f - 2.6f * t + (i % 2 == 0 ? 0.3f : 0);
     const Point c = side ? p.fwd(u, v) : p.at(u, v);
     s.part(i % 2 == 0 ? hex(look.skin) : darker(look.skin, 0.12f)).disc(c, p.len(r));
-    if (side && i < kRings - 1) s.part(hex(look.trim), Finish::Cloth).ellipse({c.x + st.side * p.len(r * 0.7f), c.y}, p.len(r * 0.32f), p.len(r * 0.75f));
+    if (side && i < kRings - 1)
+      s.part(hex(look.trim), Finish::Cloth)
+          .ellipse({c.x + st.side * p.len(r * 0.7f), c.y}, p.len(r * 0.32f), p.len(r * 0.75f));
     head = c;
   }
   // The head: a blunt end with two mandibles and small yellow eyes.
@@ -82,14 +89,18 @@ Point sketchWorm(Sketch& s, const UnitLook& look, const Pose& pose, const Stance
   s.part(hex(look.tunic)).disc(head, p.len(5.6f));
   s.part(hex(kHorn));
   for (const float e : {-1.0f, 1.0f}) {
-    const Point root{head.x + (side ? dir * p.len(3.5f) : e * p.len(3.5f)), head.y + p.len(side ? e * 1.8f * open : 2.5f)};
-    const Point tip{root.x + (side ? dir * p.len(4.5f) : e * p.len(1.0f * open)), root.y + p.len(side ? e * 1.2f * open : 4.0f)};
+    const Point root{head.x + (side ? dir * p.len(3.5f) : e * p.len(3.5f)),
+                     head.y + p.len(side ? e * 1.8f * open : 2.5f)};
+    const Point tip{root.x + (side ? dir * p.len(4.5f) : e * p.len(1.0f * open)),
+                    root.y + p.len(side ? e * 1.2f * open : 4.0f)};
     s.polygon({root, tip, {root.x, root.y + p.len(1.6f)}});
   }
   if (st.view != View::Back) {
     s.part(hex(0xF0D030), Finish::Flat);
     if (side) s.disc({head.x + dir * p.len(1.8f), head.y - p.len(2.4f)}, p.len(1.0f));
-    else s.disc({head.x - p.len(2.2f), head.y - p.len(1.5f)}, p.len(1.0f)).disc({head.x + p.len(2.2f), head.y - p.len(1.5f)}, p.len(1.0f));
+    else
+      s.disc({head.x - p.len(2.2f), head.y - p.len(1.5f)}, p.len(1.0f))
+          .disc({head.x + p.len(2.2f), head.y - p.len(1.5f)}, p.len(1.0f));
   }
   glowAt(s, p, pose, hex(look.magic), {head.x, head.y - p.len(9)});
   return head;
@@ -104,8 +115,12 @@ Point sketchDragon(Sketch& s, const UnitLook& look, const Pose& pose, const Stan
     const float dir = st.side;
     const float step = pose.stride * 3.0f;
     // Far legs, tail, far wing, body, near legs, neck and head.
-    s.part(dark).line(p.fwd(9, 20), p.fwd(11 - step, 2), p.len(5)).line(p.fwd(-11, 20), p.fwd(-10 + step, 2), p.len(5.5f));
-    s.part(hide).line(p.fwd(-14, 22), p.fwd(-26, 14 + pose.bob), p.len(7)).line(p.fwd(-26, 14 + pose.bob), p.fwd(-38, 5), p.len(4));
+    s.part(dark)
+        .line(p.fwd(9, 20), p.fwd(11 - step, 2), p.len(5))
+        .line(p.fwd(-11, 20), p.fwd(-10 + step, 2), p.len(5.5f));
+    s.part(hide)
+        .line(p.fwd(-14, 22), p.fwd(-26, 14 + pose.bob), p.len(7))
+        .line(p.fwd(-26, 14 + pose.bob), p.fwd(-38, 5), p.len(4));
     s.part(spines).polygon({p.fwd(-38, 5), p.fwd(-43, 8), p.fwd(-41, 2)});
     s.part(dark).polygon({p.fwd(-2, 31), p.fwd(-10, 44 + pose.bob * 2), p.fwd(-18, 42 + pose.bob * 2), p.fwd(-16, 30)});
     s.part(hide).ellipse(p.fwd(-2, 22 + pose.bob * 0.5f), p.len(19), p.len(11));
@@ -116,7 +131,9 @@ Point sketchDragon(Sketch& s, const UnitLook& look, const Pose& pose, const Stan
       s.polygon({p.fwd(u - 2, 31.5f), p.fwd(u, 36.5f), p.fwd(u + 2, 31.5f)});
     }
     s.part(hide).polygon({p.fwd(-4, 32), p.fwd(-9, 46 + pose.bob * 2), p.fwd(-15, 44 + pose.bob * 2), p.fwd(-13, 31)});
-    s.part(hide).line(p.fwd(10, 18), p.fwd(11 + step, 2), p.len(5.5f)).line(p.fwd(-10, 18), p.fwd(-11 - step, 2), p.len(6));
+    s.part(hide)
+        .line(p.fwd(10, 18), p.fwd(11 + step, 2), p.len(5.5f))
+        .line(p.fwd(-10, 18), p.fwd(-11 - step, 2), p.len(6));
     s.part(hex(kHorn));
     for (const float u : {11 + step, -11 - step}) s.polygon({p.fwd(u - 3, 1), p.fwd(u + 3.5f, 1), p.fwd(u + 4.5f, 0)});
     const Point neckTop = p.fwd(19 + reach, 36 + pose.bob + rear - dip);
@@ -124,10 +141,18 @@ Point sketchDragon(Sketch& s, const UnitLook& look, const Pose& pose, const Stan
     s.part(belly).line(p.fwd(14, 22), offset(neckTop, {0, 1}, p.len(2.5f)), p.len(3.5f));
     const Point head = p.fwd(22 + reach, 39 + pose.bob + rear - dip);
     s.part(hide).ellipse(head, p.len(6.5f), p.len(4.5f));
-    s.polygon({{head.x, head.y - p.len(2.5f)}, {head.x + dir * p.len(11), head.y - p.len(0.5f) + p.len(bite)}, {head.x + dir * p.len(10.5f), head.y + p.len(1.5f)},
+    s.polygon({{head.x, head.y - p.len(2.5f)},
+               {head.x + dir * p.len(11), head.y - p.len(0.5f) + p.len(bite)},
+               {head.x + dir * p.len(10.5f), head.y + p.len(1.5f)},
                {head.x, head.y + p.len(2.5f)}});
-    s.part(darker(look.skin, 0.1f)).polygon({{head.x, head.y + p.len(1.5f)}, {head.x + dir * p.len(9), head.y + p.len(2.0f + bite * 3)}, {head.x, head.y + p.len(4)}});
-    s.part(hex(kHorn)).polygon({{head.x - dir * p.len(1), head.y - p.len(3)}, {head.x - dir * p.len(8), head.y - p.len(7)}, {head.x - dir * p.len(3), head.y - p.len(1)}});
+    s.part(darker(look.skin, 0.1f))
+        .polygon({{head.x, head.y + p.len(1.5f)},
+                  {head.x + dir * p.len(9), head.y + p.len(2.0f + bite * 3)},
+                  {head.x, head.y + p.len(4)}});
+    s.part(hex(kHorn))
+        .polygon({{head.x - dir * p.len(1), head.y - p.len(3)},
+                  {head.x - dir * p.len(8), head.y - p.len(7)},
+                  {head.x - dir * p.len(3), head.y - p.len(1)}});
     s.part(hex(0xF8D030), Finish::Flat).disc({head.x + dir * p.len(2.5f), head.y - p.len(1.5f)}, p.len(1.1f));
     glowAt(s, p, pose, hex(look.magic), {head.x + dir * p.len(14), head.y});
     return head;
@@ -136,11 +161,14 @@ Point sketchDragon(Sketch& s, const UnitLook& look, const Pose& pose, const Stan
   const float sway = -pose.lean * 0.6f, step = pose.stride * 1.5f;
   // Folded wings at the shoulders and the tail beside the body.
   s.part(dark);
-  for (const float e : {-1.0f, 1.0f}) s.polygon({p.at(e * 9, 30), p.at(e * 20, 44 + pose.bob * 2), p.at(e * 22, 34), p.at(e * 15, 24)});
+  for (const float e : {-1.0f, 1.0f})
+    s.polygon({p.at(e * 9, 30), p.at(e * 20, 44 + pose.bob * 2), p.at(e * 22, 34), p.at(e * 15, 24)});
   if (front) s.part(hide).line(p.at(12, 14), p.at(26, 6), p.len(5)).line(p.at(26, 6), p.at(34, 3), p.len(3));
   s.part(hex(kHorn));
-  for (const float e : {-1.0f, 1.0f}) s.polygon({p.at(e * 12.5f - 3, 1), p.at(e * 12.5f + 3, 1), p.at(e * 12.5f + e * 4, 0)});
-  s.part(front ? darker(look.skin, 0.05f) : hide).line(p.at(-12, 18), p.at(-12.5f, 2 + std::max(0.0f, step)), p.len(6.5f));
+  for (const float e : {-1.0f, 1.0f})
+    s.polygon({p.at(e * 12.5f - 3, 1), p.at(e * 12.5f + 3, 1), p.at(e * 12.5f + e * 4, 0)});
+  s.part(front ? darker(look.skin, 0.05f) : hide)
+      .line(p.at(-12, 18), p.at(-12.5f, 2 + std::max(0.0f, step)), p.len(6.5f));
   s.line(p.at(12, 18), p.at(12.5f, 2 + std::max(0.0f, -step)), p.len(6.5f));
   s.part(hide).ellipse(p.at(sway * 0.3f, 21 + pose.bob * 0.5f), p.len(16), p.len(12.5f));
   if (front) {
@@ -158,12 +186,16 @@ Point sketchDragon(Sketch& s, const UnitLook& look, const Pose& pose, const Stan
   if (front) s.part(belly).line(p.at(sway * 0.5f, 26), offset(head, {0, 1}, p.len(3)), p.len(4));
   s.part(hex(kHorn));
   for (const float e : {-1.0f, 1.0f})
-    s.polygon({{head.x + e * p.len(3), head.y - p.len(3)}, {head.x + e * p.len(8), head.y - p.len(10)}, {head.x + e * p.len(5), head.y - p.len(1.5f)}});
+    s.polygon({{head.x + e * p.len(3), head.y - p.len(3)},
+               {head.x + e * p.len(8), head.y - p.len(10)},
+               {head.x + e * p.len(5), head.y - p.len(1.5f)}});
   s.part(hide).ellipse(head, p.len(7), p.len(5.5f));
   if (front) {
     s.part(darker(look.skin, -0.1f)).ellipse({head.x, head.y + p.len(3.5f + bite)}, p.len(4.5f), p.len(3.2f + bite));
     if (bite > 0) s.part(hex(0x501818), Finish::Flat).ellipse({head.x, head.y + p.len(4.5f)}, p.len(2.5f), p.len(1.5f));
-    s.part(hex(0xF8D030), Finish::Flat).disc({head.x - p.len(3), head.y - p.len(1)}, p.len(1.2f)).disc({head.x + p.len(3), head.y - p.len(1)}, p.len(1.2f));
+    s.part(hex(0xF8D030), Finish::Flat)
+        .disc({head.x - p.len(3), head.y - p.len(1)}, p.len(1.2f))
+        .disc({head.x + p.len(3), head.y - p.len(1)}, p.len(1.2f));
   }
   glowAt(s, p, pose, hex(look.magic), {head.x, head.y + (front ? p.len(6) : -p.len(5))});
   return head;

@@ -96,7 +96,8 @@ void Sketch::render(Canvas& canvas, Colour outline) const {
     }
     const Box b = boundsOf(all, reach);
     const int x0 = static_cast<int>(std::floor(b.left)), y0 = static_cast<int>(std::floor(b.top));
-    Raster r{Mask(static_cast<int>(std::ceil(b.right)) - x0 + 1, static_cast<int>(std::ceil(b.bottom)) - y0 + 1), x0, y0};
+    Raster r{Mask(static_cast<int>(std::ceil(b.right)) - x0 + 1, static_cast<int>(std::ceil(b.bottom)) - y0 + 1), x0,
+             y0};
     const auto local = [&](Point p) { return Point{p.x - static_cast<float>(x0), p.y - static_cast<float>(y0)}; };
     for (const Shape& s : part.shapes) {
       if (s.kind == Shape::Disc) {

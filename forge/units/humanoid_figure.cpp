@@ -47,7 +47,8 @@ void legs(Sketch& s, const Frame& f) {
     if (p.st.view == View::Side) {
       s.ellipse(p.fwd(2.5f + f.pose.stride * 2, 1.2f), p.len(2.6f), p.len(1.4f));
     } else {
-      s.ellipse(p.at(-2.6f * f.b, 1.2f), p.len(2.2f), p.len(1.4f)).ellipse(p.at(2.6f * f.b, 1.2f), p.len(2.2f), p.len(1.4f));
+      s.ellipse(p.at(-2.6f * f.b, 1.2f), p.len(2.2f), p.len(1.4f))
+          .ellipse(p.at(2.6f * f.b, 1.2f), p.len(2.2f), p.len(1.4f));
     }
     return;
   }
@@ -58,7 +59,9 @@ void legs(Sketch& s, const Frame& f) {
       const Point hip = p.fwd(f.upper * 0.3f, f.hipV);
       const Point knee = p.fwd(stride * 3.5f + 1.2f, f.hipV * 0.5f + 0.5f);
       const Point foot = p.fwd(stride * 6.0f, 2.0f);
-      s.part(phase < 0 ? darker(f.look.legs, 0.2f) : hex(f.look.legs)).line(hip, knee, p.len(4.6f * f.b)).line(knee, foot, p.len(4.0f * f.b));
+      s.part(phase < 0 ? darker(f.look.legs, 0.2f) : hex(f.look.legs))
+          .line(hip, knee, p.len(4.6f * f.b))
+          .line(knee, foot, p.len(4.0f * f.b));
       s.part(boots).ellipse(p.fwd(stride * 6.0f + 1.2f, 1.4f), p.len(3.0f), p.len(1.6f));
     }
     return;
@@ -77,15 +80,17 @@ void robe(Sketch& s, const Frame& f) {
   const Place& p = f.p;
   const float flare = f.pose.stride * 1.5f;
   if (p.st.view == View::Side) {
-    s.part(hex(f.look.tunic)).polygon({p.fwd(-3.6f + f.upper, f.shoulderV), p.fwd(3.6f + f.upper, f.shoulderV), p.fwd(6.0f + flare, 1.0f),
-                                       p.fwd(-6.5f + flare, 1.0f)});
+    s.part(hex(f.look.tunic))
+        .polygon({p.fwd(-3.6f + f.upper, f.shoulderV), p.fwd(3.6f + f.upper, f.shoulderV), p.fwd(6.0f + flare, 1.0f),
+                  p.fwd(-6.5f + flare, 1.0f)});
     s.part(hex(f.look.trim), Finish::Flat).line(p.fwd(-6.3f + flare, 1.6f), p.fwd(5.8f + flare, 1.6f), p.len(1.4f));
   } else {
-    s.part(hex(f.look.tunic)).polygon({p.at(-5.5f * f.b + f.sway, f.shoulderV), p.at(5.5f * f.b + f.sway, f.shoulderV),
-                                       p.at(8.5f * f.b + flare, 1.0f), p.at(-8.5f * f.b + flare, 1.0f)});
-    s.part(hex(f.look.trim), Finish::Flat).line(p.at(-8.2f * f.b + flare, 1.6f), p.at(8.2f * f.b + flare, 1.6f), p.len(1.4f));
-    if (p.st.view == View::Front)
-      s.line(p.at(f.sway, f.shoulderV - 1), p.at(flare * 0.5f, 2.0f), p.len(1.2f));
+    s.part(hex(f.look.tunic))
+        .polygon({p.at(-5.5f * f.b + f.sway, f.shoulderV), p.at(5.5f * f.b + f.sway, f.shoulderV),
+                  p.at(8.5f * f.b + flare, 1.0f), p.at(-8.5f * f.b + flare, 1.0f)});
+    s.part(hex(f.look.trim), Finish::Flat)
+        .line(p.at(-8.2f * f.b + flare, 1.6f), p.at(8.2f * f.b + flare, 1.6f), p.len(1.4f));
+    if (p.st.view == View::Front) s.line(p.at(f.sway, f.shoulderV - 1), p.at(flare * 0.5f, 2.0f), p.len(1.2f));
   }
 }
 
@@ -98,24 +103,37 @@ void torso(Sketch& s, const Frame& f) {
   if (p.st.view == View::Side) {
     const float u = f.upper;
     if (plate && !f.look.robe)  // the tabard below the breastplate
-      s.part(hex(f.look.tunic)).polygon({p.fwd(-3.4f, f.hipV + 2), p.fwd(3.8f, f.hipV + 2), p.fwd(4.2f, f.hipV - 6), p.fwd(-3.8f, f.hipV - 6)});
-    s.part(chest, finish).polygon({p.fwd(-3.4f + u * 0.3f, f.hipV - 1), p.fwd(3.6f + u * 0.3f, f.hipV - 1), p.fwd(4.4f + u, f.shoulderV - 2),
-                                   p.fwd(2.6f + u, f.shoulderV + 0.6f), p.fwd(-3.0f + u, f.shoulderV + 0.6f), p.fwd(-3.8f + u, f.shoulderV - 3)});
-    if (!f.look.robe) s.part(hex(f.look.trim), Finish::Flat).line(p.fwd(-3.4f + u * 0.3f, f.hipV + 0.6f), p.fwd(3.8f + u * 0.3f, f.hipV + 0.6f), p.len(1.5f));
+      s.part(hex(f.look.tunic))
+          .polygon(
+              {p.fwd(-3.4f, f.hipV + 2), p.fwd(3.8f, f.hipV + 2), p.fwd(4.2f, f.hipV - 6), p.fwd(-3.8f, f.hipV - 6)});
+    s.part(chest, finish)
+        .polygon({p.fwd(-3.4f + u * 0.3f, f.hipV - 1), p.fwd(3.6f + u * 0.3f, f.hipV - 1),
+                  p.fwd(4.4f + u, f.shoulderV - 2), p.fwd(2.6f + u, f.shoulderV + 0.6f),
+                  p.fwd(-3.0f + u, f.shoulderV + 0.6f), p.fwd(-3.8f + u, f.shoulderV - 3)});
+    if (!f.look.robe)
+      s.part(hex(f.look.trim), Finish::Flat)
+          .line(p.fwd(-3.4f + u * 0.3f, f.hipV + 0.6f), p.fwd(3.8f + u * 0.3f, f.hipV + 0.6f), p.len(1.5f));
     return;
   }
   const float w = 7.0f * f.b, x = f.sway;
   if (plate && !f.look.robe)
-    s.part(hex(f.look.tunic)).polygon({p.at(x - 5.0f * f.b, f.hipV + 2), p.at(x + 5.0f * f.b, f.hipV + 2), p.at(4.0f * f.b, f.hipV - 7),
-                                       p.at(-4.0f * f.b, f.hipV - 7)});
-  s.part(chest, finish).polygon({p.at(x * 0.3f - 5.0f * f.b, f.hipV - 1), p.at(x * 0.3f + 5.0f * f.b, f.hipV - 1), p.at(x + w, f.shoulderV - 1.5f),
-                                 p.at(x + w - 2, f.shoulderV + 0.8f), p.at(x - w + 2, f.shoulderV + 0.8f), p.at(x - w, f.shoulderV - 1.5f)});
-  if (!f.look.robe) s.part(hex(f.look.trim), Finish::Flat).line(p.at(x * 0.3f - 4.8f * f.b, f.hipV + 0.6f), p.at(x * 0.3f + 4.8f * f.b, f.hipV + 0.6f), p.len(1.5f));
+    s.part(hex(f.look.tunic))
+        .polygon({p.at(x - 5.0f * f.b, f.hipV + 2), p.at(x + 5.0f * f.b, f.hipV + 2), p.at(4.0f * f.b, f.hipV - 7),
+                  p.at(-4.0f * f.b, f.hipV - 7)});
+  s.part(chest, finish)
+      .polygon({p.at(x * 0.3f - 5.0f * f.b, f.hipV - 1), p.at(x * 0.3f + 5.0f * f.b, f.hipV - 1),
+                p.at(x + w, f.shoulderV - 1.5f), p.at(x + w - 2, f.shoulderV + 0.8f),
+                p.at(x - w + 2, f.shoulderV + 0.8f), p.at(x - w, f.shoulderV - 1.5f)});
+  if (!f.look.robe)
+    s.part(hex(f.look.trim), Finish::Flat)
+        .line(p.at(x * 0.3f - 4.8f * f.b, f.hipV + 0.6f), p.at(x * 0.3f + 4.8f * f.b, f.hipV + 0.6f), p.len(1.5f));
   if (f.look.armour == Armour::Leather && p.st.view == View::Front)
-    s.part(darker(f.look.trim, 0.3f), Finish::Flat).line(p.at(x - w + 2.5f, f.shoulderV - 0.5f), p.at(x + 4.0f * f.b, f.hipV + 1), p.len(1.2f));
+    s.part(darker(f.look.trim, 0.3f), Finish::Flat)
+        .line(p.at(x - w + 2.5f, f.shoulderV - 0.5f), p.at(x + 4.0f * f.b, f.hipV + 1), p.len(1.2f));
   if (f.look.armour != Armour::Clothes) {
     s.part(plate ? hex(f.look.metal) : darker(f.look.tunic, 0.25f), plate ? Finish::Metal : Finish::Cloth);
-    s.disc(p.at(x - w + 0.8f, f.shoulderV - 1.2f), p.len(plate ? 3.3f : 2.7f)).disc(p.at(x + w - 0.8f, f.shoulderV - 1.2f), p.len(plate ? 3.3f : 2.7f));
+    s.disc(p.at(x - w + 0.8f, f.shoulderV - 1.2f), p.len(plate ? 3.3f : 2.7f))
+        .disc(p.at(x + w - 0.8f, f.shoulderV - 1.2f), p.len(plate ? 3.3f : 2.7f));
   }
 }
 
@@ -125,15 +143,17 @@ void cape(Sketch& s, const Frame& f) {
   const Colour c = hex(f.look.capeColour);
   if (p.st.view == View::Side) {
     const float flow = -3.0f - std::abs(f.pose.stride) * 2.5f - std::max(0.0f, f.pose.lean) * 0.6f;
-    s.part(c).polygon({p.fwd(-2.0f + f.upper, f.shoulderV + 0.5f), p.fwd(1.0f + f.upper, f.shoulderV), p.fwd(-1.0f, 5.0f), p.fwd(-4.0f + flow, 3.5f),
-                       p.fwd(-5.0f + flow * 0.5f, 14.0f)});
+    s.part(c).polygon({p.fwd(-2.0f + f.upper, f.shoulderV + 0.5f), p.fwd(1.0f + f.upper, f.shoulderV),
+                       p.fwd(-1.0f, 5.0f), p.fwd(-4.0f + flow, 3.5f), p.fwd(-5.0f + flow * 0.5f, 14.0f)});
     return;
   }
   const float x = f.sway, w = 6.5f * f.b;
   s.part(p.st.view == View::Back ? c : darker(f.look.capeColour, 0.25f))
-      .polygon({p.at(x - w, f.shoulderV), p.at(x + w, f.shoulderV), p.at(9.5f * f.b, 3.0f), p.at(3.0f, 2.2f), p.at(-3.0f, 2.2f), p.at(-9.5f * f.b, 3.0f)});
+      .polygon({p.at(x - w, f.shoulderV), p.at(x + w, f.shoulderV), p.at(9.5f * f.b, 3.0f), p.at(3.0f, 2.2f),
+                p.at(-3.0f, 2.2f), p.at(-9.5f * f.b, 3.0f)});
   if (p.st.view == View::Back)
-    s.part(darker(f.look.capeColour, 0.3f), Finish::Flat).line(p.at(x * 0.5f, f.shoulderV - 3), p.at(0, 4), p.len(1.0f));
+    s.part(darker(f.look.capeColour, 0.3f), Finish::Flat)
+        .line(p.at(x * 0.5f, f.shoulderV - 3), p.at(0, 4), p.len(1.0f));
 }
 
 void tail(Sketch& s, const Frame& f) {
@@ -141,9 +161,13 @@ void tail(Sketch& s, const Frame& f) {
   const Place& p = f.p;
   const float swing = f.pose.stride * 2.0f;
   if (p.st.view == View::Side) {
-    s.part(hex(f.look.skin)).line(p.fwd(-2.5f, f.hipV), p.fwd(-8.0f, 9.0f + swing), p.len(4.0f)).line(p.fwd(-8.0f, 9.0f + swing), p.fwd(-14.0f, 2.5f), p.len(2.6f));
+    s.part(hex(f.look.skin))
+        .line(p.fwd(-2.5f, f.hipV), p.fwd(-8.0f, 9.0f + swing), p.len(4.0f))
+        .line(p.fwd(-8.0f, 9.0f + swing), p.fwd(-14.0f, 2.5f), p.len(2.6f));
   } else {
-    s.part(hex(f.look.skin)).line(p.at(0, f.hipV), p.at(6.0f + swing, 7.0f), p.len(3.6f)).line(p.at(6.0f + swing, 7.0f), p.at(11.0f + swing, 2.5f), p.len(2.4f));
+    s.part(hex(f.look.skin))
+        .line(p.at(0, f.hipV), p.at(6.0f + swing, 7.0f), p.len(3.6f))
+        .line(p.at(6.0f + swing, 7.0f), p.at(11.0f + swing, 2.5f), p.len(2.4f));
   }
 }
 
@@ -164,16 +188,23 @@ void wings(Sketch& s, const Frame& f, bool near) {
     const auto w = [&](float du, float v) { return p.at(u0 + dir * du * reach, v); };
     s.part(col);
     if (f.look.wings == Wings::Fairy) {
-      s.ellipse(w(7.0f, top - 4), p.len(6.5f * reach), p.len(5.0f)).ellipse(w(5.5f, root - 5), p.len(4.5f * reach), p.len(3.5f));
+      s.ellipse(w(7.0f, top - 4), p.len(6.5f * reach), p.len(5.0f))
+          .ellipse(w(5.5f, root - 5), p.len(4.5f * reach), p.len(3.5f));
       return;
     }
     if (f.look.wings == Wings::Bat) {
-      s.polygon({w(0, root + 3), w(5, top), w(15, top + 2), w(13, root - 2), w(10, root + 1), w(7, root - 4), w(3, root - 2)});
-      s.part(darker(0x302028, 0.2f), Finish::Flat).line(w(1, root + 2), w(15, top + 2), p.len(1.0f)).line(w(5, top), w(7, root - 4), p.len(0.8f));
+      s.polygon({w(0, root + 3), w(5, top), w(15, top + 2), w(13, root - 2), w(10, root + 1), w(7, root - 4),
+                 w(3, root - 2)});
+      s.part(darker(0x302028, 0.2f), Finish::Flat)
+          .line(w(1, root + 2), w(15, top + 2), p.len(1.0f))
+          .line(w(5, top), w(7, root - 4), p.len(0.8f));
       return;
     }
-    s.polygon({w(0, root + 3), w(6, top), w(13, top + 1), w(16, top - 3), w(12, root - 2), w(7, root - 7), w(2, root - 3)});
-    s.part(darker(0xF4F2EC, 0.28f), Finish::Flat).line(w(4, root), w(12, top - 1), p.len(0.7f)).line(w(4, root - 3), w(11, root - 1), p.len(0.7f));
+    s.polygon(
+        {w(0, root + 3), w(6, top), w(13, top + 1), w(16, top - 3), w(12, root - 2), w(7, root - 7), w(2, root - 3)});
+    s.part(darker(0xF4F2EC, 0.28f), Finish::Flat)
+        .line(w(4, root), w(12, top - 1), p.len(0.7f))
+        .line(w(4, root - 3), w(11, root - 1), p.len(0.7f));
   };
   if (p.st.view == View::Side) {
     const float back = -p.st.side;  // the wings sweep behind the back
@@ -197,8 +228,11 @@ void hairBehind(Sketch& s, const Frame& f, Point c) {
   const float r = p.len(f.headR);
   if (f.look.hair == Hair::Long) {
     const float back = p.st.view == View::Side ? -p.st.side : 0;
-    s.part(hex(f.look.hairColour)).polygon({{c.x - r * 1.05f + back * r * 0.5f, c.y}, {c.x + r * 1.05f + back * r * 0.5f, c.y},
-                                            {c.x + r * 1.1f + back * r * 0.9f, c.y + r * 2.1f}, {c.x - r * 1.1f + back * r * 0.9f, c.y + r * 2.1f}});
+    s.part(hex(f.look.hairColour))
+        .polygon({{c.x - r * 1.05f + back * r * 0.5f, c.y},
+                  {c.x + r * 1.05f + back * r * 0.5f, c.y},
+                  {c.x + r * 1.1f + back * r * 0.9f, c.y + r * 2.1f},
+                  {c.x - r * 1.1f + back * r * 0.9f, c.y + r * 2.1f}});
   }
   if (f.look.hat == Hat::Hood) {
     const Colour hood = f.look.capeColour != 0 ? hex(f.look.capeColour) : darker(f.look.tunic, 0.1f);
@@ -218,18 +252,29 @@ void face(Sketch& s, const Frame& f, Point c) {
       s.part(skin).disc(c, r);
       s.polygon({{c.x - r * 0.9f, c.y - r * 0.4f}, {c.x - r * 0.7f, c.y - r * 1.6f}, {c.x - r * 0.1f, c.y - r * 0.8f}});
       s.polygon({{c.x + r * 0.9f, c.y - r * 0.4f}, {c.x + r * 0.7f, c.y - r * 1.6f}, {c.x + r * 0.1f, c.y - r * 0.8f}});
-      if (side) s.part(mix(skin, hex(0xF0E0C8), 0.3f)).ellipse({c.x + dir * r * 1.0f, c.y + r * 0.35f}, r * 0.8f, r * 0.5f);
+      if (side)
+        s.part(mix(skin, hex(0xF0E0C8), 0.3f)).ellipse({c.x + dir * r * 1.0f, c.y + r * 0.35f}, r * 0.8f, r * 0.5f);
       if (front) s.part(mix(skin, hex(0xF0E0C8), 0.35f)).ellipse({c.x, c.y + r * 0.45f}, r * 0.55f, r * 0.42f);
       break;
     case Head::Fish:
       s.part(skin).ellipse(c, r * (side ? 1.25f : 1.0f), r * 1.05f);
-      s.part(hex(f.look.trim)).polygon({{c.x - r * 0.3f, c.y - r * 0.8f}, {c.x - dir * r * 0.6f, c.y - r * 1.8f}, {c.x + r * 0.4f, c.y - r * 0.9f}});
+      s.part(hex(f.look.trim))
+          .polygon({{c.x - r * 0.3f, c.y - r * 0.8f},
+                    {c.x - dir * r * 0.6f, c.y - r * 1.8f},
+                    {c.x + r * 0.4f, c.y - r * 0.9f}});
       break;
     case Head::Lizard:
       s.part(skin).disc(c, r);
-      if (side) s.polygon({{c.x, c.y - r * 0.4f}, {c.x + dir * r * 1.9f, c.y + r * 0.1f}, {c.x + dir * r * 1.7f, c.y + r * 0.6f}, {c.x, c.y + r * 0.8f}});
+      if (side)
+        s.polygon({{c.x, c.y - r * 0.4f},
+                   {c.x + dir * r * 1.9f, c.y + r * 0.1f},
+                   {c.x + dir * r * 1.7f, c.y + r * 0.6f},
+                   {c.x, c.y + r * 0.8f}});
       if (front) s.ellipse({c.x, c.y + r * 0.5f}, r * 0.75f, r * 0.55f);
-      s.part(hex(f.look.trim)).polygon({{c.x - r * 0.3f, c.y - r * 0.85f}, {c.x - dir * r * 0.4f, c.y - r * 1.6f}, {c.x + r * 0.3f, c.y - r * 0.9f}});
+      s.part(hex(f.look.trim))
+          .polygon({{c.x - r * 0.3f, c.y - r * 0.85f},
+                    {c.x - dir * r * 0.4f, c.y - r * 1.6f},
+                    {c.x + r * 0.3f, c.y - r * 0.9f}});
       break;
     case Head::Skull:
       s.part(skin).disc({c.x, c.y - r * 0.1f}, r * 0.95f);
@@ -246,11 +291,13 @@ void face(Sketch& s, const Frame& f, Point c) {
       if (side) s.disc({c.x + dir * r * 0.92f, c.y + r * 0.1f}, r * 0.22f);  // the nose
       if (f.look.head != Head::Human) {
         // Pointed ears.
-        const std::array<float, 2> ears = side ? std::array<float, 2>{-dir * 0.2f, -dir * 0.2f} : std::array<float, 2>{-1.0f, 1.0f};
+        const std::array<float, 2> ears =
+            side ? std::array<float, 2>{-dir * 0.2f, -dir * 0.2f} : std::array<float, 2>{-1.0f, 1.0f};
         for (const float e : ears) {
           const float ex = side ? c.x + e * r : c.x + e * r * 0.95f;
           const float out = side ? -dir : e;
-          s.polygon({{ex, c.y - r * 0.05f}, {ex + out * r * 0.75f, c.y - r * 0.75f}, {ex - out * r * 0.1f, c.y + r * 0.35f}});
+          s.polygon(
+              {{ex, c.y - r * 0.05f}, {ex + out * r * 0.75f, c.y - r * 0.75f}, {ex - out * r * 0.1f, c.y + r * 0.35f}});
         }
       }
       break;
@@ -283,10 +330,14 @@ void eyes(Sketch& s, const Frame& f, Point c) {
   }
   // Close up (the portraits) a face also has a mouth.
   if (p.k > 1.5f && !side && f.look.head != Head::Skull)
-    s.part(darker(f.look.skin, 0.45f), Finish::Flat).line({c.x - r * 0.18f, c.y + r * 0.55f}, {c.x + r * 0.18f, c.y + r * 0.55f}, r * 0.08f);
+    s.part(darker(f.look.skin, 0.45f), Finish::Flat)
+        .line({c.x - r * 0.18f, c.y + r * 0.55f}, {c.x + r * 0.18f, c.y + r * 0.55f}, r * 0.08f);
   if (f.look.head == Head::Ogre && !side) {
-    s.part(hex(kHorn)).polygon({{c.x - r * 0.55f, c.y + r * 0.7f}, {c.x - r * 0.35f, c.y + r * 0.7f}, {c.x - r * 0.45f, c.y + r * 0.15f}});
-    s.polygon({{c.x + r * 0.55f, c.y + r * 0.7f}, {c.x + r * 0.35f, c.y + r * 0.7f}, {c.x + r * 0.45f, c.y + r * 0.15f}});
+    s.part(hex(kHorn))
+        .polygon(
+            {{c.x - r * 0.55f, c.y + r * 0.7f}, {c.x - r * 0.35f, c.y + r * 0.7f}, {c.x - r * 0.45f, c.y + r * 0.15f}});
+    s.polygon(
+        {{c.x + r * 0.55f, c.y + r * 0.7f}, {c.x + r * 0.35f, c.y + r * 0.7f}, {c.x + r * 0.45f, c.y + r * 0.15f}});
   }
   if (f.look.head == Head::Dog && !side) s.part(hex(0x201818), Finish::Flat).disc({c.x, c.y + r * 0.35f}, r * 0.16f);
 }
@@ -294,7 +345,8 @@ void eyes(Sketch& s, const Frame& f, Point c) {
 void hairOver(Sketch& s, const Frame& f, Point c) {
   const Place& p = f.p;
   const float r = p.len(f.headR);
-  const bool human = f.look.head == Head::Human || f.look.head == Head::Elf || f.look.head == Head::Demon || f.look.head == Head::Ogre;
+  const bool human =
+      f.look.head == Head::Human || f.look.head == Head::Elf || f.look.head == Head::Demon || f.look.head == Head::Ogre;
   const Hat hat = f.look.hat;
   const bool covered = hat == Hat::Helmet || hat == Hat::Horned || hat == Hat::Hood || hat == Hat::Wizard;
   const float dir = p.st.view == View::Side ? p.st.side : 0;
@@ -308,7 +360,9 @@ void hairOver(Sketch& s, const Frame& f, Point c) {
     if (f.look.hair == Hair::Spiky) {
       for (int i = -2; i <= 2; ++i) {
         const float x = c.x + static_cast<float>(i) * r * 0.42f - dir * r * 0.3f;
-        s.polygon({{x - r * 0.3f, c.y - r * 0.7f}, {x + static_cast<float>(i) * r * 0.12f - dir * r * 0.3f, c.y - r * 1.55f}, {x + r * 0.3f, c.y - r * 0.7f}});
+        s.polygon({{x - r * 0.3f, c.y - r * 0.7f},
+                   {x + static_cast<float>(i) * r * 0.12f - dir * r * 0.3f, c.y - r * 1.55f},
+                   {x + r * 0.3f, c.y - r * 0.7f}});
       }
     }
     if (f.look.hair == Hair::Tail && p.st.view != View::Front) {
@@ -322,7 +376,8 @@ void hairOver(Sketch& s, const Frame& f, Point c) {
       s.part(hex(kHorn));
       for (const float e : {-1.0f, 1.0f}) {
         const float hx = c.x + e * r * 0.55f - dir * r * 0.2f;
-        s.polygon({{hx - r * 0.22f, c.y - r * 0.7f}, {hx + e * r * 0.5f, c.y - r * 1.7f}, {hx + r * 0.25f, c.y - r * 0.75f}});
+        s.polygon(
+            {{hx - r * 0.22f, c.y - r * 0.7f}, {hx + e * r * 0.5f, c.y - r * 1.7f}, {hx + r * 0.25f, c.y - r * 0.75f}});
       }
     }
   }
@@ -332,16 +387,21 @@ void hairOver(Sketch& s, const Frame& f, Point c) {
     case Hat::Helmet:
     case Hat::Horned:
       s.part(metal, Finish::Metal).ellipse({c.x - dir * r * 0.1f, c.y - r * 0.32f}, r * 1.12f, r * 0.85f);
-      s.line({c.x - r * 1.1f - dir * r * 0.1f, c.y + r * 0.12f}, {c.x + r * 1.1f - dir * r * 0.1f, c.y + r * 0.12f}, r * 0.32f);
+      s.line({c.x - r * 1.1f - dir * r * 0.1f, c.y + r * 0.12f}, {c.x + r * 1.1f - dir * r * 0.1f, c.y + r * 0.12f},
+             r * 0.32f);
       if (p.st.view == View::Back) s.disc({c.x, c.y + r * 0.1f}, r * 0.9f);
       if (hat == Hat::Horned) {
         s.part(hex(kHorn));
         for (const float e : {-1.0f, 1.0f}) {
           const float hx = c.x + e * r * 0.85f;
-          s.polygon({{hx, c.y - r * 0.2f}, {hx + e * r * 0.95f, c.y - r * 1.5f}, {hx + e * r * 0.25f, c.y - r * 0.75f}});
+          s.polygon(
+              {{hx, c.y - r * 0.2f}, {hx + e * r * 0.95f, c.y - r * 1.5f}, {hx + e * r * 0.25f, c.y - r * 0.75f}});
         }
       } else {
-        s.part(hex(f.look.trim)).polygon({{c.x - r * 0.15f, c.y - r * 1.05f}, {c.x - dir * r * 1.2f - r * 0.2f, c.y - r * 1.6f}, {c.x + r * 0.2f, c.y - r * 1.1f}});
+        s.part(hex(f.look.trim))
+            .polygon({{c.x - r * 0.15f, c.y - r * 1.05f},
+                      {c.x - dir * r * 1.2f - r * 0.2f, c.y - r * 1.6f},
+                      {c.x + r * 0.2f, c.y - r * 1.1f}});
       }
       break;
     case Hat::Hood: {
@@ -355,17 +415,26 @@ void hairOver(Sketch& s, const Frame& f, Point c) {
     }
     case Hat::Wizard:
       s.part(hex(f.look.tunic)).ellipse({c.x, c.y - r * 0.6f}, r * 1.6f, r * 0.42f);
-      s.polygon({{c.x - r * 0.95f, c.y - r * 0.7f}, {c.x + r * 0.95f, c.y - r * 0.7f}, {c.x - dir * r * 1.3f + r * 0.3f, c.y - r * 2.7f}});
-      s.part(hex(f.look.trim), Finish::Flat).line({c.x - r * 0.9f, c.y - r * 0.85f}, {c.x + r * 0.9f, c.y - r * 0.85f}, r * 0.3f);
+      s.polygon({{c.x - r * 0.95f, c.y - r * 0.7f},
+                 {c.x + r * 0.95f, c.y - r * 0.7f},
+                 {c.x - dir * r * 1.3f + r * 0.3f, c.y - r * 2.7f}});
+      s.part(hex(f.look.trim), Finish::Flat)
+          .line({c.x - r * 0.9f, c.y - r * 0.85f}, {c.x + r * 0.9f, c.y - r * 0.85f}, r * 0.3f);
       break;
     case Hat::Circlet:
-      s.part(metal, Finish::Metal).line({c.x - r * 0.98f, c.y - r * 0.42f}, {c.x + r * 0.98f, c.y - r * 0.42f}, r * 0.24f);
+      s.part(metal, Finish::Metal)
+          .line({c.x - r * 0.98f, c.y - r * 0.42f}, {c.x + r * 0.98f, c.y - r * 0.42f}, r * 0.24f);
       if (p.st.view == View::Front) s.part(hex(f.look.magic), Finish::Flat).disc({c.x, c.y - r * 0.45f}, r * 0.2f);
       break;
     case Hat::Crown:
-      s.part(metal, Finish::Metal).polygon({{c.x - r * 0.95f, c.y - r * 0.5f}, {c.x + r * 0.95f, c.y - r * 0.5f}, {c.x + r * 0.95f, c.y - r * 1.45f},
-                                           {c.x + r * 0.5f, c.y - r * 1.0f}, {c.x, c.y - r * 1.6f}, {c.x - r * 0.5f, c.y - r * 1.0f},
-                                           {c.x - r * 0.95f, c.y - r * 1.45f}});
+      s.part(metal, Finish::Metal)
+          .polygon({{c.x - r * 0.95f, c.y - r * 0.5f},
+                    {c.x + r * 0.95f, c.y - r * 0.5f},
+                    {c.x + r * 0.95f, c.y - r * 1.45f},
+                    {c.x + r * 0.5f, c.y - r * 1.0f},
+                    {c.x, c.y - r * 1.6f},
+                    {c.x - r * 0.5f, c.y - r * 1.0f},
+                    {c.x - r * 0.95f, c.y - r * 1.45f}});
       break;
     case Hat::Bandana:
       s.part(hex(f.look.trim)).line({c.x - r * 1.0f, c.y - r * 0.45f}, {c.x + r * 1.0f, c.y - r * 0.45f}, r * 0.42f);
@@ -400,7 +469,8 @@ void arm(Sketch& s, const Frame& f, const Arm& a) {
   const Place& p = f.p;
   const Point mid{(a.shoulder.x + a.hand.x) / 2 + a.out * p.len(0.8f), (a.shoulder.y + a.hand.y) / 2 + p.len(0.6f)};
   const bool plate = f.look.armour == Armour::Plate;
-  s.part(plate ? shade(hex(f.look.metal), -0.1f) : shade(hex(f.look.tunic), -0.12f), plate ? Finish::Metal : Finish::Cloth)
+  s.part(plate ? shade(hex(f.look.metal), -0.1f) : shade(hex(f.look.tunic), -0.12f),
+         plate ? Finish::Metal : Finish::Cloth)
       .line(a.shoulder, mid, p.len(3.6f * std::min(f.b, 1.3f)))
       .line(mid, a.hand, p.len(3.0f * std::min(f.b, 1.3f)));
   s.part(hex(f.look.skin)).disc(a.hand, p.len(f.look.melee == Melee::Claws ? 2.4f : 1.9f));
@@ -410,8 +480,11 @@ void blade(Sketch& s, const Frame& f, Point hand, Point d, float length, float w
   const Place& p = f.p;
   const Point tip = offset(hand, d, p.len(length));
   const Point n{-d.y, d.x};
-  s.part(hex(f.look.metal == 0 ? 0x9AA4B2 : f.look.metal), Finish::Metal).line(offset(hand, d, p.len(2.0f)), tip, p.len(width));
-  s.part(hex(f.look.trim)).line(offset(offset(hand, d, p.len(1.6f)), n, p.len(2.8f)), offset(offset(hand, d, p.len(1.6f)), n, p.len(-2.8f)), p.len(1.3f));
+  s.part(hex(f.look.metal == 0 ? 0x9AA4B2 : f.look.metal), Finish::Metal)
+      .line(offset(hand, d, p.len(2.0f)), tip, p.len(width));
+  s.part(hex(f.look.trim))
+      .line(offset(offset(hand, d, p.len(1.6f)), n, p.len(2.8f)), offset(offset(hand, d, p.len(1.6f)), n, p.len(-2.8f)),
+            p.len(1.3f));
   s.disc(offset(hand, d, p.len(-1.4f)), p.len(0.9f));
 }
 
@@ -434,7 +507,8 @@ void gear(Sketch& s, const Frame& f, Gear g, const Arm& a, const Arm& other) {
     case Gear::Claws: {
       s.part(hex(kHorn));
       for (const float k : {-1.0f, 0.0f, 1.0f})
-        s.line(offset(a.hand, n, p.len(k * 1.2f)), offset(offset(a.hand, d, p.len(4.0f)), n, p.len(k * 2.0f)), p.len(0.9f));
+        s.line(offset(a.hand, n, p.len(k * 1.2f)), offset(offset(a.hand, d, p.len(4.0f)), n, p.len(k * 2.0f)),
+               p.len(0.9f));
       break;
     }
     case Gear::Spear:
@@ -445,7 +519,8 @@ void gear(Sketch& s, const Frame& f, Gear g, const Arm& a, const Arm& other) {
       s.part(hex(spear ? kWood : 0x6A4828)).line(butt, top, p.len(spear ? 1.7f : 2.0f));
       if (spear) {
         s.part(hex(f.look.metal), Finish::Metal)
-            .polygon({offset(top, n, p.len(1.6f)), offset(top, d, p.len(5.5f)), offset(top, n, p.len(-1.6f)), offset(top, d, p.len(-1.0f))});
+            .polygon({offset(top, n, p.len(1.6f)), offset(top, d, p.len(5.5f)), offset(top, n, p.len(-1.6f)),
+                      offset(top, d, p.len(-1.0f))});
       } else {
         s.part(hex(f.look.trim)).disc(top, p.len(2.0f));
         s.part(hex(f.look.magic), Finish::Metal).disc(offset(top, d, p.len(1.5f)), p.len(1.6f));
@@ -461,7 +536,11 @@ void gear(Sketch& s, const Frame& f, Gear g, const Arm& a, const Arm& other) {
       const Point midB = offset(offset(grip, n, p.len(-5.0f)), d, p.len(0.2f));
       const Point nock = offset(grip, d, -p.len(3.0f + 8.0f * f.pose.pull));
       s.part(hex(0xE8E4D8), Finish::Flat).line(tipA, nock, p.len(0.6f)).line(nock, tipB, p.len(0.6f));
-      s.part(hex(kBowWood)).line(grip, midA, p.len(1.8f)).line(midA, tipA, p.len(1.4f)).line(grip, midB, p.len(1.8f)).line(midB, tipB, p.len(1.4f));
+      s.part(hex(kBowWood))
+          .line(grip, midA, p.len(1.8f))
+          .line(midA, tipA, p.len(1.4f))
+          .line(grip, midB, p.len(1.8f))
+          .line(midB, tipB, p.len(1.4f));
       if (f.pose.arrow) {
         s.part(hex(0xC8B890)).line(nock, offset(grip, d, p.len(4.0f)), p.len(1.0f));
         s.part(hex(f.look.metal), Finish::Metal).disc(offset(grip, d, p.len(4.5f)), p.len(1.1f));

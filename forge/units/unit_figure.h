@@ -32,7 +32,8 @@ Gear gearOf(int type, const UnitLook& look);
 Point sketchUnit(Sketch& sketch, const UnitLook& look, Gear gear, bool flying, const Pose& pose, const Stance& stance);
 
 // The bodies behind sketchUnit.
-Point sketchHumanoid(Sketch& sketch, const UnitLook& look, Gear gear, bool flying, const Pose& pose, const Stance& stance);
+Point sketchHumanoid(Sketch& sketch, const UnitLook& look, Gear gear, bool flying, const Pose& pose,
+                     const Stance& stance);
 Point sketchGhost(Sketch& sketch, const UnitLook& look, const Pose& pose, const Stance& stance);
 Point sketchWorm(Sketch& sketch, const UnitLook& look, const Pose& pose, const Stance& stance);
 Point sketchDragon(Sketch& sketch, const UnitLook& look, const Pose& pose, const Stance& stance);

@@ -41,7 +41,9 @@ PxrPicture arrowPicture() {
   for (int f = 1; f <= 4; ++f) {
     const Point d = kWays[f], n{-d.y, d.x};
     const Point c{static_cast<float>(bl::kArrowWidth * f) + bl::kArrowWidth / 2.0f, bl::kArrowSheetHeight / 2.0f};
-    const auto at = [&](float along, float across) { return Point{c.x + d.x * along + n.x * across, c.y + d.y * along + n.y * across}; };
+    const auto at = [&](float along, float across) {
+      return Point{c.x + d.x * along + n.x * across, c.y + d.y * along + n.y * across};
+    };
     Sketch s;
     s.part(rgb(0xF0C040), Finish::Metal)
         .polygon({at(24, 0), at(8, 15), at(8, 6), at(-20, 6), at(-20, -6), at(8, -6), at(8, -15)});

@@ -19,7 +19,8 @@ constexpr int kLateRow = 10;        // cinfo1's first row holds the late looks
 void paintBox(Canvas& box, const UnitLook& look) {
   PanelStyle style;
   style.radius = 3;
-  style.face = radialGradient(20, 16, 46, shade(mix(rgb(look.tunic), rgb(look.trim), 0.3f), 0.15f), shade(rgb(look.tunic), -0.7f));
+  style.face = radialGradient(20, 16, 46, shade(mix(rgb(look.tunic), rgb(look.trim), 0.3f), 0.15f),
+                              shade(rgb(look.tunic), -0.7f));
   style.rim = 1.5f;
   style.rimColour = rgb(kOutline);
   style.bevel = 2;
@@ -32,9 +33,11 @@ void paintRim(Canvas& box, const UnitLook& look) {
   const int n = bl::kPortraitSize;
   const Colour outer = rgb(kOutline), inner = shade(rgb(look.trim), -0.2f);
   for (int i = 0; i < n; ++i) {
-    for (const auto& [x, y] : {std::pair{i, 0}, std::pair{i, n - 1}, std::pair{0, i}, std::pair{n - 1, i}}) box.set(x, y, outer);
+    for (const auto& [x, y] : {std::pair{i, 0}, std::pair{i, n - 1}, std::pair{0, i}, std::pair{n - 1, i}})
+      box.set(x, y, outer);
     if (i > 0 && i < n - 1)
-      for (const auto& [x, y] : {std::pair{i, 1}, std::pair{i, n - 2}, std::pair{1, i}, std::pair{n - 2, i}}) box.set(x, y, inner);
+      for (const auto& [x, y] : {std::pair{i, 1}, std::pair{i, n - 2}, std::pair{1, i}, std::pair{n - 2, i}})
+        box.set(x, y, inner);
   }
 }
 }  // namespace

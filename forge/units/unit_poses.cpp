@@ -104,7 +104,8 @@ Pose poseOf(int column, Gear gear) {
       p.glow = column == bl::kFrameCast ? 1 : 2;
       break;
     default:
-      if (column >= bl::kFrameBlow && column < bl::kFrameCast) p = blowOf(gear)[static_cast<std::size_t>(column - bl::kFrameBlow)];
+      if (column >= bl::kFrameBlow && column < bl::kFrameCast)
+        p = blowOf(gear)[static_cast<std::size_t>(column - bl::kFrameBlow)];
       break;
   }
   return p;

@@ -44,7 +44,8 @@ Canvas unitFrame(int type, bool late, int facing, int column) {
   // A frozen unit stands as it stood when the ice took it.
   const int posed = column == bl::kFrameFrozen ? bl::kFrameIdle : column;
   Sketch sketch;
-  sketchUnit(sketch, look, gear, UnitTypeTable[static_cast<size_t>(type)].flying != 0, poseOf(posed, gear), stanceOf(facing));
+  sketchUnit(sketch, look, gear, UnitTypeTable[static_cast<size_t>(type)].flying != 0, poseOf(posed, gear),
+             stanceOf(facing));
   Canvas frame = Canvas::transparent(bl::kFrameWidth, bl::kFrameHeight);
   sketch.render(frame, rgb(kOutline));
   tintFrame(frame, column);

@@ -131,7 +131,8 @@ TEST_F(UnitPictures, FiguresStandOnTheCellAndStayInsideTheirFrames) {
         // Nothing reaches the frame's edge, where it would be cut off or
         // run into the next frame.
         EXPECT_EQ(f.ink(0, 0, bl::kFrameWidth, 1) + f.ink(0, bl::kFrameHeight - 1, bl::kFrameWidth, bl::kFrameHeight) +
-                      f.ink(0, 0, 1, bl::kFrameHeight) + f.ink(bl::kFrameWidth - 1, 0, bl::kFrameWidth, bl::kFrameHeight),
+                      f.ink(0, 0, 1, bl::kFrameHeight) +
+                      f.ink(bl::kFrameWidth - 1, 0, bl::kFrameWidth, bl::kFrameHeight),
                   0)
             << where;
         // Feet (or claws, or the wisp) on the ground by the feet point, and
@@ -240,7 +241,8 @@ TEST_F(UnitPictures, EachArrowPointsTheWayOfItsFacing) {
     for (int y = 0; y < bl::kArrowSheetHeight; ++y) {
       for (int x = left; x < left + bl::kArrowWidth; ++x) {
         if (a.at(x, y) == 0) continue;
-        ASSERT_TRUE(x > left && x < left + bl::kArrowWidth - 1 && y > 0 && y < bl::kArrowSheetHeight - 1) << "facing " << f;
+        ASSERT_TRUE(x > left && x < left + bl::kArrowWidth - 1 && y > 0 && y < bl::kArrowSheetHeight - 1)
+            << "facing " << f;
         ++inkCount;
         const int along = (x - cx) * kWay[f][0] + (y - cy) * kWay[f][1];
         ahead = std::max(ahead, along);

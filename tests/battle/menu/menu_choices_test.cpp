@@ -22,10 +22,10 @@ void openMain(MenuRig& m) {
 
 TEST(MenuChoices, MainMenuEntriesLeadToTheirStates) {
   struct Case {
-    int row;          // main menu row, 0..5
-    int subRow;       // system submenu row, -1 none
-    uint8_t state;    // the menu's state after the click
-    int8_t scene;     // the scene's state after the click
+    int row;        // main menu row, 0..5
+    int subRow;     // system submenu row, -1 none
+    uint8_t state;  // the menu's state after the click
+    int8_t scene;   // the scene's state after the click
   };
   const Case cases[] = {
       {1, -1, menu_state::kConditions, kScenePlay}, {2, -1, menu_state::kIdle, kSceneCharacterScreen},
@@ -146,7 +146,7 @@ TEST(MenuChoices, AnOrderRunsUntilItsUnitIsIdle) {
   SoundLog sounds(m.rig);
   MovedUnit moved(m);
   const int x = m.menu->commandMenuX + 10, y = m.menu->commandMenuY + 11;
-  m.cursorAt(x, y);  // stay
+  m.cursorAt(x, y);       // stay
   moved.unit.state = 18;  // the order's own state, as the order would set it
   sounds.clear();
   m.frame(10, 0, 0, true);

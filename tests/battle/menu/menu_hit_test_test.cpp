@@ -15,14 +15,24 @@ TEST(MenuHitTest, ListsAnswerTheRowUnderThePointAndNothingOutside) {
   };
   // A list at (100, 200) answering 10 for its first row.
   const Case cases[] = {
-      {100, 200, 6, 54, 10}, {153, 200, 6, 54, 10}, {154, 200, 6, 54, 0},  {99, 200, 6, 54, 0},
-      {100, 199, 6, 54, 0},  {100, 220, 6, 54, 10}, {100, 221, 6, 54, 11}, {100, 325, 6, 54, 15},
-      {100, 326, 6, 54, 0},  {201, 200, 3, 102, 10}, {202, 200, 3, 102, 0},
+      {100, 200, 6, 54, 10},
+      {153, 200, 6, 54, 10},
+      {154, 200, 6, 54, 0},
+      {99, 200, 6, 54, 0},
+      {100, 199, 6, 54, 0},
+      {100, 220, 6, 54, 10},
+      {100, 221, 6, 54, 11},
+      {100, 325, 6, 54, 15},
+      {100, 326, 6, 54, 0},
+      {201, 200, 3, 102, 10},
+      {202, 200, 3, 102, 0},
       // No rows: no height to divide, nothing to hit.
-      {100, 200, 0, 102, 0}, {100, 200, -1, 102, 0},
+      {100, 200, 0, 102, 0},
+      {100, 200, -1, 102, 0},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(listEntryAt(c.px, c.py, 100, 200, c.entries, c.width, 9), c.want) << c.px << "," << c.py << " n " << c.entries;
+    EXPECT_EQ(listEntryAt(c.px, c.py, 100, 200, c.entries, c.width, 9), c.want)
+        << c.px << "," << c.py << " n " << c.entries;
 }
 
 TEST(MenuHitTest, TheMenusEntriesLieFromTheirOffsets) {
@@ -34,9 +44,8 @@ TEST(MenuHitTest, TheMenusEntriesLieFromTheirOffsets) {
     int x, y, main, command;
   };
   const Case cases[] = {
-      {106, 111, menu_entry::kEndTurn, 0}, {105, 111, 0, 0}, {159, 236, menu_entry::kSystem, 0},
-      {106, 237, 0, 0},                    {306, 61, 0, menu_entry::kStay},  {306, 60, 0, 0},
-      {359, 144, 0, menu_entry::kItem},    {306, 145, 0, 0},
+      {106, 111, menu_entry::kEndTurn, 0}, {105, 111, 0, 0}, {159, 236, menu_entry::kSystem, 0}, {106, 237, 0, 0},
+      {306, 61, 0, menu_entry::kStay},     {306, 60, 0, 0},  {359, 144, 0, menu_entry::kItem},   {306, 145, 0, 0},
   };
   for (const Case& c : cases) {
     m.cursorAt(c.x, c.y);

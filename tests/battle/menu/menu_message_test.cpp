@@ -41,12 +41,12 @@ TEST(MenuMessage, EachKindLastsItsTime) {
     int lastsMs;  // still open at this time, closed 1 ms later
   };
   const Case cases[] = {
-      {5, 0, 0, 0, 3, 3000},            // found item: 3001 ms
-      {6, 0, 0, 0, 500, 3000},          // found gold
+      {5, 0, 0, 0, 3, 3000},               // found item: 3001 ms
+      {6, 0, 0, 0, 500, 3000},             // found gold
       {1, 20, 10, 0, 0, 500 + 50 + 1000},  // bar 500 ms late, 10 points at 0.2, then 1001 ms
       {3, 20, 99, 300, 0, 500 + 495 + 1000},
-      {4, 3, -1, 7, 0, 2000},           // two rewards, one at a time
-      {4, -1, -1, -1, 50, 1000},        // gold only
+      {4, 3, -1, 7, 0, 2000},     // two rewards, one at a time
+      {4, -1, -1, -1, 50, 1000},  // gold only
   };
   for (const Case& c : cases) {
     MenuRig m;

@@ -92,8 +92,10 @@ TEST(MenuPhases, TheBannerHidesForASecondThenShowsTheTurnsLastTwoDigits) {
     int tens, units;
   };
   const Case cases[] = {
-      {kPhaseEnemyBanner, 1, 1000, false, 0, 0}, {kPhaseEnemyBanner, 1, 1001, true, 0, 0},
-      {kPhasePlayerBanner, 7, 1001, true, 0, 7}, {kPhasePlayerBanner, 123, 1500, true, 2, 3},
+      {kPhaseEnemyBanner, 1, 1000, false, 0, 0},
+      {kPhaseEnemyBanner, 1, 1001, true, 0, 0},
+      {kPhasePlayerBanner, 7, 1001, true, 0, 7},
+      {kPhasePlayerBanner, 123, 1500, true, 2, 3},
   };
   for (const Case& c : cases) {
     MenuRig m;

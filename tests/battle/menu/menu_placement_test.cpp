@@ -17,11 +17,9 @@ TEST(MenuPlacement, TheMainMenuAndItsSubmenuStayOnScreen) {
       {574, 100, 574, 508, 100, 206},  // 574 opens to the right; its submenu would pass 573
       {575, 100, 509, 443, 100, 206},  // 575 opens to the left
       {507, 100, 507, 573, 100, 206},  // the submenu just fits at 573
-      {508, 100, 508, 442, 100, 206},
-      {100, 267, 100, 166, 267, 373},  // 267 + 212 = 479: the submenu goes below
-      {100, 268, 100, 166, 268, 374},  // 268 + 212 reaches 480: the submenu at 374
-      {100, 320, 100, 166, 320, 374},
-      {100, 321, 100, 166, 173, 279},  // below 320 the menu opens upwards
+      {508, 100, 508, 442, 100, 206}, {100, 267, 100, 166, 267, 373},  // 267 + 212 = 479: the submenu goes below
+      {100, 268, 100, 166, 268, 374},                                  // 268 + 212 reaches 480: the submenu at 374
+      {100, 320, 100, 166, 320, 374}, {100, 321, 100, 166, 173, 279},  // below 320 the menu opens upwards
   };
   for (const Case& c : cases) {
     MenuRig m;
@@ -46,8 +44,7 @@ TEST(MenuPlacement, TheCommandMenuAndItsListsStayOnScreen) {
       {460, 100, 2, 1, 460, 100, 346, 132, 153},  // past 525: left of the menu
       {574, 363, 2, 1, 574, 363, 460, 394, 415},  // lists moved up to end at 478
       {575, 364, 2, 1, 509, 259, 395, 291, 312},  // past 574 and 363: left and up
-      {100, 300, 12, 20, 100, 300, 166, 184, 16},
-      {100, 10, 12, 20, 100, 10, 166, 42, 16},
+      {100, 300, 12, 20, 100, 300, 166, 184, 16}, {100, 10, 12, 20, 100, 10, 166, 42, 16},
       {100, 0, 0, 0, 100, 0, 166, 32, 53},
   };
   for (const Case& c : cases) {

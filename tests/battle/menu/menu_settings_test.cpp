@@ -26,13 +26,29 @@ TEST(MenuSettings, ButtonsWorkOnTheirEdgesAndNotBeyond) {
   };
   const Settings on{1, 1, 1, 1}, off{0, 0, 0, 0};
   const Case cases[] = {
-      {299, 200, off, {1, 0, 0, 0}}, {341, 217, off, {1, 0, 0, 0}}, {298, 200, off, off},     {341, 218, off, off},
-      {359, 200, on, {0, 1, 1, 1}},  {401, 217, on, {0, 1, 1, 1}},  {402, 217, on, on},       {358, 210, on, on},
-      {299, 220, off, {0, 1, 0, 0}}, {341, 237, off, {0, 1, 0, 0}}, {359, 220, on, {1, 0, 1, 1}},
-      {401, 237, on, {1, 0, 1, 1}},  {297, 241, off, {0, 0, 1, 0}}, {360, 258, off, {0, 0, 1, 0}},
-      {296, 241, off, off},          {363, 241, on, {1, 1, 0, 1}},  {426, 258, on, {1, 1, 0, 1}},
-      {427, 258, on, on},            {297, 260, off, {0, 0, 0, 1}}, {360, 277, off, {0, 0, 0, 1}},
-      {363, 260, on, {1, 1, 1, 0}},  {426, 277, on, {1, 1, 1, 0}},  {426, 278, on, on},
+      {299, 200, off, {1, 0, 0, 0}},
+      {341, 217, off, {1, 0, 0, 0}},
+      {298, 200, off, off},
+      {341, 218, off, off},
+      {359, 200, on, {0, 1, 1, 1}},
+      {401, 217, on, {0, 1, 1, 1}},
+      {402, 217, on, on},
+      {358, 210, on, on},
+      {299, 220, off, {0, 1, 0, 0}},
+      {341, 237, off, {0, 1, 0, 0}},
+      {359, 220, on, {1, 0, 1, 1}},
+      {401, 237, on, {1, 0, 1, 1}},
+      {297, 241, off, {0, 0, 1, 0}},
+      {360, 258, off, {0, 0, 1, 0}},
+      {296, 241, off, off},
+      {363, 241, on, {1, 1, 0, 1}},
+      {426, 258, on, {1, 1, 0, 1}},
+      {427, 258, on, on},
+      {297, 260, off, {0, 0, 0, 1}},
+      {360, 277, off, {0, 0, 0, 1}},
+      {363, 260, on, {1, 1, 1, 0}},
+      {426, 277, on, {1, 1, 1, 0}},
+      {426, 278, on, on},
       {361, 250, off, off},  // between the scroll buttons
   };
   for (const Case& c : cases) {
@@ -92,9 +108,8 @@ TEST(MenuSettings, TheQuitDialogsButtonsEndTheBattleOrClose) {
     uint8_t state;
   };
   const Case cases[] = {
-      {280, 247, true, menu_state::kIdle},  {329, 263, true, menu_state::kIdle},
-      {330, 255, false, menu_state::kQuit}, {280, 264, false, menu_state::kQuit},
-      {349, 247, false, menu_state::kIdle}, {398, 263, false, menu_state::kIdle},
+      {280, 247, true, menu_state::kIdle},  {329, 263, true, menu_state::kIdle},  {330, 255, false, menu_state::kQuit},
+      {280, 264, false, menu_state::kQuit}, {349, 247, false, menu_state::kIdle}, {398, 263, false, menu_state::kIdle},
       {399, 250, false, menu_state::kQuit},
   };
   for (const Case& c : cases) {

@@ -1,31 +1,65 @@
-// Work in progress: the battle menu's body replaces this file.
+// The battle menu's draw, last in every battle frame, over everything: the
+// information boxes, the open menu or window, the phase banner, the reward
+// message box and the cursor. Also what other parts tell the menu: boxes
+// closed, a unit gone, a level-up's place.
 #include "battle/battle_menu.h"
+
+#include "battle/battle_scene.h"
+#include "battle/battle_shared.h"
 
 namespace kestrel {
 
-BattleMenu::BattleMenu(BattleScene& scene)
-    : cursorPicture(".\\spr\\cursor.pxr", 0, 0, 288, 36, 0, 1),
-      popupPicture(".\\spr\\popup.pxr", 0, 0, 132, 359, 0, 1),
-      bannerPicture(".\\spr\\popup2.pxr", 0, 0, 350, 38, 0, 1),
-      magicListPicture(".\\spr\\mmenu.pxr", 0, 0, 228, 1239, 0, 1),
-      enemyBoxPicture(".\\spr\\ceinfobox.pxr", 0, 0, 268, 253, 0, 1),
-      unitBoxPicture(".\\spr\\cinfobox.pxr", 0, 0, 380, 89, 0, 1),
-      itemListPicture(".\\spr\\tmenu.pxr", 0, 0, 228, 462, 0, 1),
-      messagePicture(".\\spr\\msgbox.pxr", 0, 0, 224, 243, 0, 1),
-      quitPicture(".\\spr\\quit.pxr", 0, 0, 237, 88, 0, 1),
-      settingsPicture(".\\spr\\envi.pxr", 0, 0, 250, 139, 0, 1),
-      conditionPicture(".\\spr\\condition.pxr", 0, 0, 264, 189, 0, 1),
-      scene_(scene) {}
-BattleMenu::~BattleMenu() = default;
-int8_t BattleMenu::update(int8_t sceneState) { return sceneState; }
-void BattleMenu::draw() {}
-void BattleMenu::openCommandMenu(Unit*) {}
-void BattleMenu::openMainMenu() {}
-void BattleMenu::showMessage(int, int, int, int, int) {}
-void BattleMenu::levelUpAt(int, int) {}
-void BattleMenu::nextPhase() {}
-void BattleMenu::closeBoxes() {}
-void BattleMenu::forgetUnit(const Unit*) {}
-void BattleMenu::forgetEnemy(const EnemyUnit*) {}
+void BattleMenu::draw() {
+  Surface* target = scene_.screen().drawTarget;
+  advanceMessage();
+  if (!target) return;
+  drawSmallBox(*target);
+  drawLargeBox(*target);
+  switch (state) {
+    case menu_state::kMainMenu: drawMainMenu(*target); break;
+    case menu_state::kCommandMenu: drawCommandMenu(*target); break;
+    case menu_state::kOverview: drawOverview(*target); break;
+    case menu_state::kRoster: drawRoster(*target); break;
+    case menu_state::kConditions: drawConditions(*target); break;
+    case menu_state::kSettings: drawSettings(*target); break;
+    case menu_state::kQuit: drawQuit(*target); break;
+    case menu_state::kBanner: drawBanner(*target); break;
+    default: break;
+  }
+  drawMessage(*target);
+  drawCursor(*target);
+}
+
+void BattleMenu::closeBoxes() {
+  hoverUnit = nullptr;
+  hoverEnemy = nullptr;
+  clickedAlly = nullptr;
+  clickedEnemy = nullptr;
+}
+
+// A unit leaving the battle: an order it was running is over.
+void BattleMenu::forgetUnit(const Unit* unit) {
+  if (!unit) return;
+  if (orderUnit == unit) {
+    orderUnit = nullptr;
+    if (state == menu_state::kOrderRunning) state = menu_state::kIdle;
+  }
+  if (hoverUnit == unit) hoverUnit = nullptr;
+  if (clickedAlly == unit) clickedAlly = nullptr;
+}
+
+void BattleMenu::forgetEnemy(const EnemyUnit* enemy) {
+  if (!enemy) return;
+  if (hoverEnemy == enemy) hoverEnemy = nullptr;
+  if (clickedEnemy == enemy) clickedEnemy = nullptr;
+}
+
+// The level-up label waits for the experience bar of the open box to
+// reach 100; without such a box there is no bar to wait for.
+void BattleMenu::levelUpAt(int x, int y) {
+  levelUpX = x;
+  levelUpY = y;
+  levelUpPending = messageKind >= 1 && messageKind <= 3;
+}
 
 }  // namespace kestrel

@@ -78,6 +78,11 @@ inline constexpr int kRefused = 62;
 inline constexpr int kLevelUp = 60;
 }  // namespace menu_sound
 
+// The entry of a vertical list of `entries` rows of 21 pixels whose first
+// row starts at (x, y), `width` wide, under the point (px, py): base + 1 for
+// the first row, 0 outside the list (and always 0 for a list without rows).
+int listEntryAt(int px, int py, int x, int y, int entries, int width, int base);
+
 class BattleMenu {
  public:
   // Loads the pictures (each failure fatal with its message) and the
@@ -105,6 +110,21 @@ class BattleMenu {
   // A unit or enemy leaves the battle: the menu keeps no reference to it.
   void forgetUnit(const Unit* unit);
   void forgetEnemy(const EnemyUnit* enemy);
+
+  // The entry under the cursor in each menu and list (0: none). The main
+  // and command menus answer their sticky entry (15, 24, 25) while the
+  // cursor is on its submenu, and remember the sticky entry hovered.
+  int mainMenuEntry();
+  int submenuEntry() const;
+  int commandEntry();
+  int spellEntry() const;
+  int itemEntry() const;
+  // Whether the opening animation has finished (entries can be chosen).
+  bool fullyOpen() const;
+  // The map overview's rectangle for the running stage's map.
+  void openOverview();
+  // The message box's EXP bar (0..100) at its time.
+  double messageBarValue() const;
 
   // Pictures, in the order they load.
   Sprite cursorPicture;
@@ -144,13 +164,14 @@ class BattleMenu {
   EnemyUnit* clickedEnemy = nullptr;
 
   // Working values of the menus and boxes.
-  int hoverTimer = 0;     // ms the cursor has rested (the small box)
-  int bannerTimer = 0;    // ms the phase banner has shown
-  double openClock = 0;   // the opening animation of the main or command menu
+  int hoverTimer = 0;    // ms the cursor has rested (the small box)
+  int bannerTimer = 0;   // ms the phase banner has shown
+  double openClock = 0;  // the opening animation of the main or command menu
   int openAnchorX = 0, openAnchorY = 0;
   int hoveredEntry = 0;   // the entry or button under the cursor last frame
   int stockedKinds = 0;   // item kinds with a count, as the command menu counts them
-  double pulseClock = 0;  // the overview rectangle's pulsing colour
+  double pulseClock = 5;  // the overview rectangle's pulsing colour, 5..30
+  double pulseRate = 0.05;
   // The reward message box.
   int messageA = 0, messageB = 0, messageC = 0, messageD = 0;
   double messageBar = 0;
@@ -159,6 +180,47 @@ class BattleMenu {
   bool levelUpPending = false;
 
  private:
+  // --- update (menu_update.cpp and the files of each state) ---
+  int moveCursor();
+  int idleUpdate(int r);
+  void showHoverBox();
+  void mapClicks();
+  int orderRunningUpdate(int r);
+  int mainMenuUpdate();
+  int chooseMainEntry(int entry);
+  void commandMenuUpdate();
+  bool giveOrder(int entry);
+  void cancelMove();
+  void bannerUpdate();
+  bool closeOnRightClick();
+  // --- draw ---
+  void drawMainMenu(Surface& target);
+  void drawCommandMenu(Surface& target);
+  bool drawOpening(Surface& target, int top, int height, int flipBelow);
+  void drawMenuPicture(Surface& target, int x, int y, int top, int height, int entryX, int entryY, int lit);
+  void drawSpellList(Surface& target, int lit);
+  void drawItemList(Surface& target, int lit);
+  void noteHovered(int entry);
+  void drawOverview(Surface& target);
+  void drawRoster(Surface& target);
+  void drawConditions(Surface& target);
+  void drawSettings(Surface& target);
+  void settingsClick(int button);
+  void drawQuit(Surface& target);
+  void drawSmallBox(Surface& target);
+  void drawUnitCard(Surface& target, int x, int y, const Unit& unit, bool lit);
+  void drawEnemyCard(Surface& target, int x, int y, const EnemyUnit& enemy);
+  void drawLargeBox(Surface& target);
+  void drawStatusIcon(Surface& target, int x, int y, int status);
+  void drawPortrait(Surface& target, int x, int y, int type);
+  void drawBanner(Surface& target);
+  void endEnemyPhase();
+  void advanceMessage();
+  void drawMessage(Surface& target);
+  void drawExperience(Surface& target, int x, int y);
+  void drawItemLine(Surface& target, int x, int y, int item);
+  void drawCursor(Surface& target);
+
   BattleScene& scene_;
 };
 

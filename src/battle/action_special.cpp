@@ -69,7 +69,11 @@ void walkHits(Unit& unit) {
 void endSmallSpecial(Unit& unit) {
   PartyList& party = *scene().party;
   scene().zoomStage = kZoomOut;
-  strikeEnemy(&unit, party.enemyTarget, attack_kind::kSpecial);
+  EnemyUnit* target = party.enemyTarget;
+  strikeEnemy(&unit, target, attack_kind::kSpecial);
+  // The struck enemy shows in the small box, opened after the strike's
+  // reward box (which closes every box).
+  if (target) scene().menu->hoverEnemy = target;
   party.enemyTarget = nullptr;
   party.chosenSpell = 0;
   releaseSpecial();

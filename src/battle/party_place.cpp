@@ -69,9 +69,10 @@ void takeRecord(Unit& u, const CharacterRecord& rec) {
   raiseToOne(u, stat::kMaxMp, stat::kMp);
 }
 
-// Step 7: the worn items go back on (their bonuses counted), the rest into
-// the bag, in slot order.
+// Step 7: from empty slots, the worn items go back on (their bonuses
+// counted), the rest into the bag, in slot order.
 void wearItems(Unit& u, const ItemSlots& items) {
+  for (int slot = 0; slot < kSlotCount; ++slot) u.stats[static_cast<std::size_t>(stat::kWeapon + slot)] = 0;
   for (int slot = 0; slot < kSlotCount; ++slot) {
     const int item = items[static_cast<std::size_t>(slot)];
     if (item == 0) continue;

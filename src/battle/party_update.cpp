@@ -89,20 +89,17 @@ bool PartyList::walk(Unit& u) {
   // of the four tests only the first that fires counts in a frame.
   const double cellX = (u.x + u.anchorX) / kCellWidth;
   const double cellY = (u.y + u.anchorY) / kCellHeight;
-  if (u.vx < 0 && cellX <= u.col - 1) {
-    --u.col;
-  } else if (u.vx > 0 && cellX >= u.col + 1) {
-    ++u.col;
-  } else if (u.vy < 0 && cellY <= u.row - 1) {
-    --u.row;
-  } else if (u.vy > 0 && cellY >= u.row + 1) {
-    ++u.row;
-  } else {
-    return false;
+  if ((u.vx < 0 && cellX <= u.col - 1) || (u.vx > 0 && cellX >= u.col + 1)) {
+    u.col += u.vx < 0 ? -1 : 1;
+    u.x = kCellWidth * u.col - u.anchorX;  // exactly on the new cell
+    return true;
   }
-  u.x = kCellWidth * u.col - u.anchorX;
-  u.y = kCellHeight * u.row - u.anchorY;
-  return true;
+  if ((u.vy < 0 && cellY <= u.row - 1) || (u.vy > 0 && cellY >= u.row + 1)) {
+    u.row += u.vy < 0 ? -1 : 1;
+    u.y = kCellHeight * u.row - u.anchorY;
+    return true;
+  }
+  return false;
 }
 
 void PartyList::stateWork(Unit& u) {
@@ -200,7 +197,9 @@ void PartyList::enteredCell(Unit& u, int oldColumn, int oldRow) {
   scene_.map->vacate(oldColumn, oldRow, kOccupantParty);
   const int step = (u.col == u.destCol && u.row == u.destRow) ? 0 : scene_.ranges->popStep();
   if (step != 0) {
-    u.state = unit_state::kWalking;
+    // The flyer crosses its first border before it is up (60 pixels of
+    // take-off): it goes on rising, to walk at its full height.
+    if (u.state != unit_state::kTakingOff) u.state = unit_state::kWalking;
     u.facing = static_cast<int8_t>(step);
     const Velocity v = velocityOf(step);
     u.vx = v.x;

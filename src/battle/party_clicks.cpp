@@ -67,10 +67,8 @@ void PartyList::selectAtCursor() {
   ranges.clearDirections();
   ranges.showMoveRange = 1;
   // The flyer ignores the ground: every cell costs it one point.
-  if (u->character == kFlyingCharacter)
-    ranges.fillReach(u->col, u->row, u->stats[stat::kMove]);
-  else
-    ranges.fillMoveRange(u->col, u->row, u->stats[stat::kMove]);
+  if (u->character == kFlyingCharacter) ranges.fillReach(u->col, u->row, u->stats[stat::kMove]);
+  else ranges.fillMoveRange(u->col, u->row, u->stats[stat::kMove]);
   scene_.menu->clickedEnemy = nullptr;
 }
 

@@ -68,12 +68,12 @@ void PartyList::drawUnit(Unit& u) {
     if (!scene_.captureRequest) drawSpecial(u);
     return;
   }
-  drawBody(u, sx, sy);        // steps 2, 3
-  drawZoomCircle(u, sx, sy);  // step 4
-  drawHoldBars(u, sx, sy);    // step 5
-  drawShadow(u, sx, sy);      // step 6
-  drawStatusIcon(u);          // step 7
-  drawDoneMarker(u);          // step 8
+  drawBody(u, sx, sy);                                          // steps 2, 3
+  drawZoomCircle(u, sx, sy);                                    // step 4
+  drawHoldBars(u, sx, sy);                                      // step 5
+  drawShadow(u, sx, sy);                                        // step 6
+  drawStatusIcon(u);                                            // step 7
+  drawDoneMarker(u);                                            // step 8
   if (u.state == unit_state::kChoosingFacing) chooseFacing(u);  // step 9
 }
 
@@ -90,10 +90,8 @@ void PartyList::drawBody(Unit& u, int sx, int sy) {
   // passing by is seen through lower scenery too.
   const int transe = transeAt(u.col, u.row);
   int kind = kDrawKeyed;
-  if (u.state == unit_state::kCasting)
-    kind = kDrawBlinking;
-  else if (transe >= (u.state == unit_state::kWalking ? 2 : 3))
-    kind = kDrawSeeThrough;
+  if (u.state == unit_state::kCasting) kind = kDrawBlinking;
+  else if (transe >= (u.state == unit_state::kWalking ? 2 : 3)) kind = kDrawSeeThrough;
   scene_.queueDraw(kind, sy + trunc(2 * u.lift), source, dest, u.picture->sp_surface.get());
 }
 
@@ -115,8 +113,8 @@ void PartyList::drawHoldBars(const Unit& u, int sx, int sy) {
   Surface* strips = menu->messagePicture.sp_surface.get();
   if (!strips) return;
   const int x = sx + kBarsX, y = sy + kBarsY;
-  scene_.queueDraw(kDrawKeyed, kBarFrameDepth, layout::kBarFrame, at(x, y, layout::kBarFrame.width(),
-                                                                       layout::kBarFrame.height()), strips);
+  scene_.queueDraw(kDrawKeyed, kBarFrameDepth, layout::kBarFrame,
+                   at(x, y, layout::kBarFrame.width(), layout::kBarFrame.height()), strips);
   // Each bar is cut from its strip; one of no width is not drawn.
   const auto bar = [&](int depth, int top, int width, int rowY) {
     if (width <= 0) return;
@@ -135,7 +133,7 @@ void PartyList::drawShadow(const Unit& u, int sx, int sy) {
   // The flyer's shadow stays on the ground beneath it, a row higher.
   const int x = sx + layout::kCellAnchorX + 11;
   const int y = u.character == kFlyingCharacter ? trunc(u.y - scene_.map->scrollY) + layout::kCellAnchorY + 17
-                                                 : sy + layout::kCellAnchorY + 18;
+                                                : sy + layout::kCellAnchorY + 18;
   DrawShadow(*target, at(x, y, layout::kShadowWidth, layout::kShadowHeight), 0, 0, *shadow);
 }
 
@@ -163,10 +161,8 @@ void PartyList::drawDoneMarker(const Unit& u) {
   const int mx = trunc(u.centerX - 15 - scene_.map->scrollX);
   const int my = trunc(u.centerY + 15 - scene_.map->scrollY);
   const Rect dest = at(mx, my, layout::kDoneMarkerWidth, layout::kDoneMarkerHeight);
-  if (transeAt(u.col, u.row) < 3)
-    scene_.queueDraw(kDrawKeyed, my - 10, source, dest, sheet);
-  else
-    scene_.queueDraw(kDrawSeeThrough, my + 5, source, dest, sheet);
+  if (transeAt(u.col, u.row) < 3) scene_.queueDraw(kDrawKeyed, my - 10, source, dest, sheet);
+  else scene_.queueDraw(kDrawSeeThrough, my + 5, source, dest, sheet);
 }
 
 void PartyList::chooseFacing(Unit& u) {

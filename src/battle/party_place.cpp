@@ -20,10 +20,10 @@ namespace kestrel {
 
 namespace {
 
-constexpr int kNoSpell = 58;           // the spell list's end mark
+constexpr int kNoSpell = 58;             // the spell list's end mark
 constexpr int kLeaderRelearnStage = 59;  // character 2 catches up with the leader here
 constexpr int kLeader = 2;
-constexpr int kWornSlots = 4;          // weapon, armour, two accessories; then the bag
+constexpr int kWornSlots = 4;  // weapon, armour, two accessories; then the bag
 
 bool validCharacter(int k) { return k >= 0 && k < kPartyCharacters; }
 bool validFacing(int f) { return f >= 1 && f <= 4; }
@@ -85,7 +85,8 @@ void wearItems(Unit& u, const ItemSlots& items) {
 Result<void> checkSaved(const Unit& saved, const StageMap& map) {
   if (!validCharacter(saved.character))
     return fail("party unit: character " + std::to_string(saved.character) + " is outside 0..9");
-  if (!validFacing(saved.facing)) return fail("party unit: facing " + std::to_string(saved.facing) + " is outside 1..4");
+  if (!validFacing(saved.facing))
+    return fail("party unit: facing " + std::to_string(saved.facing) + " is outside 1..4");
   if (!validFacing(saved.restFacing))
     return fail("party unit: rest facing " + std::to_string(saved.restFacing) + " is outside 1..4");
   if (saved.status < 0 || saved.status > 5)
@@ -120,14 +121,14 @@ Unit* PartyList::addPartyUnit(int column, int row, int character, int facing) {
   u->stats[stat::kSpells] = kNoSpell;
   takeRecord(*u, party.CharacterRoster[static_cast<std::size_t>(character)]);  // step 2
   u->character = static_cast<uint8_t>(character);
-  dressUnit(*u);  // step 3
+  dressUnit(*u);                                            // step 3
   u->facing = u->restFacing = static_cast<int8_t>(facing);  // step 4
   u->animSpeed = randomPace();
   standOn(*u, column, row);
   scene_.map->occupy(column, row, kOccupantParty);
   relearnSpells(u, u->stats[stat::kLevel]);  // step 5
   if (character == kLeader && battleHost.stage == kLeaderRelearnStage) relearnSpells(u, 0);
-  insertInOrder(u);                                                       // step 6
+  insertInOrder(u);                                                          // step 6
   wearItems(*u, party.CharacterItems[static_cast<std::size_t>(character)]);  // step 7
   return u;
 }

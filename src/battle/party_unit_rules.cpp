@@ -41,7 +41,8 @@ bool lateLook(int character, bool lateStory, int stage) {
 
 std::string unitPictureName(int character, bool lateStory, int stage) {
   char name[32];
-  std::snprintf(name, sizeof name, ".\\char\\ch%02d%s.pxr", character, lateLook(character, lateStory, stage) ? "b" : "");
+  std::snprintf(name, sizeof name, ".\\char\\ch%02d%s.pxr", character,
+                lateLook(character, lateStory, stage) ? "b" : "");
   return name;
 }
 

@@ -50,10 +50,8 @@ bool actionState(int state) {
 
 // The body clock advances at the unit's pace, or at the blow's fixed rate.
 void advanceBodyClock(Unit& u, int dt) {
-  if (fixedRateClock(u.state))
-    u.animClock += dt > kLongFrameMs ? kLongFrameStep : kFixedClockRate * dt;
-  else
-    u.animClock += u.animSpeed * dt;
+  if (fixedRateClock(u.state)) u.animClock += dt > kLongFrameMs ? kLongFrameStep : kFixedClockRate * dt;
+  else u.animClock += u.animSpeed * dt;
 }
 
 }  // namespace

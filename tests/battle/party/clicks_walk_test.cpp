@@ -19,13 +19,9 @@ TEST_F(PartyCursor, TheNearestUnitWithinReachIsFoundAndTheFirstListedWinsATie) {
     Unit* found;
   };
   const Case cases[] = {
-      {196, 217, upper},  // 24 from both: the first in list order
-      {196, 218, lower},
-      {210, 193, upper},  // 14 across
-      {211, 193, nullptr},
-      {182, 193, upper},
-      {181, 193, nullptr},
-      {196, 168, nullptr},  // 25 above
+      {196, 217, upper},                       // 24 from both: the first in list order
+      {196, 218, lower},   {210, 193, upper},  // 14 across
+      {211, 193, nullptr}, {182, 193, upper}, {181, 193, nullptr}, {196, 168, nullptr},  // 25 above
   };
   for (const Case& c : cases) {
     scene->menu->cursorX = c.x;
@@ -195,10 +191,14 @@ TEST_F(PartyClicks, ACellIsEnteredWhenTheCellCornerCrossesItsBorderAndOnlyOnceAF
   };
   // 400 ms at 0.14 (0.12) pixels a millisecond is exactly a cell.
   const Case cases[] = {
-      {"left", -0.14, 0, 4, 5},         {"right", 0.14, 0, 6, 5},       {"up", 0, -0.12, 5, 4},
-      {"down", 0, 0.12, 5, 6},          {"short of the left", -0.1399, 0, 5, 5},
+      {"left", -0.14, 0, 4, 5},
+      {"right", 0.14, 0, 6, 5},
+      {"up", 0, -0.12, 5, 4},
+      {"down", 0, 0.12, 5, 6},
+      {"short of the left", -0.1399, 0, 5, 5},
       {"short of the right", 0.1399, 0, 5, 5},
-      {"left before up", -0.14, -0.12, 4, 5}, {"right before down", 0.14, 0.12, 6, 5},
+      {"left before up", -0.14, -0.12, 4, 5},
+      {"right before down", 0.14, 0.12, 6, 5},
       {"up when left falls short", -0.1, -0.12, 5, 4},
   };
   for (const Case& c : cases) {

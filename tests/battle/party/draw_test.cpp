@@ -139,8 +139,8 @@ TEST(PartyBars, ABarIsTheShareInWholePercentKeptInsideItsStrip) {
   struct Case {
     int value, max, width;
   };
-  const Case cases[] = {{0, 100, 0},   {-5, 100, 0},  {100, 100, 24}, {150, 100, 24}, {50, 100, 12},
-                        {1, 3, 7},     {2, 3, 15},    {5, 0, 0},      {99, 100, 23}};
+  const Case cases[] = {{0, 100, 0}, {-5, 100, 0}, {100, 100, 24}, {150, 100, 24}, {50, 100, 12},
+                        {1, 3, 7},   {2, 3, 15},   {5, 0, 0},      {99, 100, 23}};
   for (const Case& c : cases) EXPECT_EQ(holdBarWidth(c.value, c.max), c.width) << c.value << "/" << c.max;
   EXPECT_EQ(expBarWidth(99), 23);
   EXPECT_EQ(expBarWidth(250), 24);
@@ -183,9 +183,8 @@ TEST_F(PartyDraw, TheBarsWaitForAHoldWithNothingSelectedAndNoBoxOpen) {
     bool selected;
     bool box;
   };
-  const Case cases[] = {{"held 200 ms", 200, false, false},
-                        {"a unit selected", 500, true, false},
-                        {"a box open", 500, false, true}};
+  const Case cases[] = {
+      {"held 200 ms", 200, false, false}, {"a unit selected", 500, true, false}, {"a box open", 500, false, true}};
   for (const Case& c : cases) {
     scene->menu->holdTime = c.hold;
     party().selected = c.selected ? unit : nullptr;
@@ -266,10 +265,10 @@ TEST(PartyFacing, TheCursorsSlopeAgainstTheArrowsCentreChoosesTheFacing) {
     int8_t facing;
   };
   const Case cases[] = {
-      {100, 73, 4},  {100, 74, 2},   {-100, 73, 3}, {-100, -74, 1}, {10000, 7317, 4}, {10000, 7318, 2},
-      {0, 5, 2},     {0, -5, 1},     // the centre column: vertical, no division by 0
-      {0, 0, 3},     // the centre point keeps the facing
-      {3, 0, 4},     {-3, 0, 3},
+      {100, 73, 4},     {100, 74, 2},     {-100, 73, 3}, {-100, -74, 1},
+      {10000, 7317, 4}, {10000, 7318, 2}, {0, 5, 2},     {0, -5, 1},  // the centre column: vertical, no division by 0
+      {0, 0, 3},                                                      // the centre point keeps the facing
+      {3, 0, 4},        {-3, 0, 3},
   };
   for (const Case& c : cases) EXPECT_EQ(facingToCursor(3, c.dx, c.dy), c.facing) << c.dx << ", " << c.dy;
 }

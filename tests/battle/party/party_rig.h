@@ -49,9 +49,7 @@ class PartyRig : public ::testing::Test {
     input.prevRightButton = 0;
     battleClicks.consumed = false;
   }
-  void release() {
-    input.leftButton = input.rightButton = input.prevLeftButton = input.prevRightButton = 0;
-  }
+  void release() { input.leftButton = input.rightButton = input.prevLeftButton = input.prevRightButton = 0; }
   // A party update of `ms` milliseconds, the buttons released.
   void updateFor(int ms) {
     scene->frameDeltaMs = ms;

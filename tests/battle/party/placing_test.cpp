@@ -87,8 +87,8 @@ TEST_F(PartyPlacing, NobodyIsPlacedOutsideTheTablesOrTheMap) {
   struct Case {
     int column, row, character, facing;
   };
-  const Case cases[] = {{3, 3, 10, 2}, {3, 3, -1, 2}, {3, 3, 1, 0}, {3, 3, 1, 5}, {17, 3, 1, 2}, {3, 20, 1, 2},
-                        {-1, 0, 1, 2}};
+  const Case cases[] = {{3, 3, 10, 2}, {3, 3, -1, 2}, {3, 3, 1, 0}, {3, 3, 1, 5},
+                        {17, 3, 1, 2}, {3, 20, 1, 2}, {-1, 0, 1, 2}};
   for (const Case& c : cases) {
     EXPECT_EQ(party().addPartyUnit(c.column, c.row, c.character, c.facing), nullptr) << c.character << c.facing;
   }
@@ -104,9 +104,8 @@ TEST(PartyPictures, TheLateLookFollowsTheStoryFlagAndTheStage) {
     const char* name;
   };
   const Case cases[] = {
-      {3, false, 10, ".\\char\\ch03.pxr"},  {3, true, 10, ".\\char\\ch03b.pxr"},
-      {7, true, 10, ".\\char\\ch07.pxr"},   {7, true, 30, ".\\char\\ch07.pxr"},
-      {9, true, 1, ".\\char\\ch09b.pxr"},   {2, false, 22, ".\\char\\ch02.pxr"},
+      {3, false, 10, ".\\char\\ch03.pxr"},  {3, true, 10, ".\\char\\ch03b.pxr"}, {7, true, 10, ".\\char\\ch07.pxr"},
+      {7, true, 30, ".\\char\\ch07.pxr"},   {9, true, 1, ".\\char\\ch09b.pxr"},  {2, false, 22, ".\\char\\ch02.pxr"},
       {2, false, 23, ".\\char\\ch02b.pxr"}, {0, false, 23, ".\\char\\ch00.pxr"},
   };
   for (const Case& c : cases)

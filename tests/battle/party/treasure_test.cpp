@@ -65,8 +65,8 @@ TEST_F(PartyTreasure, ItemsOfNoTableStayAndEachKindIsTakenByItsRange) {
     int left;  // what the entry holds afterwards
     int gold;
   };
-  const Case cases[] = {{19, -1, 0}, {20, -1, 0}, {207, -1, 0}, {208, 208, 0}, {250, 250, 0}, {299, 299, 0},
-                        {300, -1, 300}};
+  const Case cases[] = {{19, -1, 0},   {20, -1, 0},   {207, -1, 0},  {208, 208, 0},
+                        {250, 250, 0}, {299, 299, 0}, {300, -1, 300}};
   for (const Case& c : cases) {
     kestrel::party.partyGold = 0;
     block = {1, 4, 4, c.item};

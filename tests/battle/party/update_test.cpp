@@ -244,8 +244,8 @@ class PartyCries : public PartyUpdate {
 
 TEST_F(PartyCries, TheStruckUnitCriesOnTheThirdStepAndTheDodgeHasItsOwnSound) {
   ASSERT_NE(bank->object(kDodgeSound), nullptr);
-  for (auto [state, sound] : {std::pair{unit_state::kStruck, int(UnitTypeTable[0].hurtSound)},
-                              std::pair{unit_state::kDodged, kDodgeSound}}) {
+  for (auto [state, sound] :
+       {std::pair{unit_state::kStruck, int(UnitTypeTable[0].hurtSound)}, std::pair{unit_state::kDodged, kDodgeSound}}) {
     const std::size_t before = played().size();
     unit->state = state;
     updateFor(25);

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "media/sprite.h"
 #include "platform/result.h"
@@ -61,7 +62,9 @@ class PartyList {
   PartyList& operator=(const PartyList&) = delete;
 
   // Places party character `character` on cell (column, row) facing `facing`
-  // at full strength, with its equipment worn; returns the unit.
+  // at full strength, with its equipment worn; returns the unit. A character
+  // outside 0..9, a facing outside 1..4 or a cell off the map places nobody
+  // (none is returned): the tables and the sheet have no row for them.
   Unit* addPartyUnit(int column, int row, int character, int facing);
   // Re-creates a unit of a saved battle; a record that names a character,
   // facing, status, cell or item outside its range is refused with the cause.
@@ -105,7 +108,65 @@ class PartyList {
   BattleStock stock{};
 
  private:
+  // A walk over the units that survives the removal of the unit it is about
+  // to visit next: removeUnit moves every open walk past the removed unit.
+  class Walk {
+   public:
+    Walk(PartyList& list);
+    ~Walk();
+    Walk(const Walk&) = delete;
+    Walk& operator=(const Walk&) = delete;
+    // The next unit, or none at the end.
+    Unit* next();
+
+   private:
+    PartyList& list_;
+    Unit* next_;
+  };
+  friend class Walk;
+
+  // Links a new unit after the last one whose character is below its own.
+  void insertInOrder(Unit* unit);
+  // The new unit's picture and texts, which addPartyUnit and
+  // restorePartyUnit look up alike.
+  void dressUnit(Unit& unit);
+  bool holds(const Unit* unit) const;
+  void clearReferencesTo(const Unit* unit);
+
+  // --- update ---
+  void mapClicks();
+  void selectAtCursor();
+  void orderSelected();
+  // One unit's frame; true when it can still act this turn.
+  bool updateUnit(Unit& unit);
+  // Moves a walking unit; true when it entered a cell this frame.
+  bool walk(Unit& unit);
+  void stateWork(Unit& unit);
+  void recoil(Unit& unit);
+  void dyingWork(Unit& unit);
+  void advanceStatusClocks(Unit& unit);
+  // The cell entered is settled: occupancy, then the next step or arrival.
+  void enteredCell(Unit& unit, int oldColumn, int oldRow);
+  // On the destination (or landed there): the command menu, or the
+  // confused unit's blow.
+  void arrived(Unit& unit);
+  void automaticPhaseEnd(int ableToAct);
+
+  // --- draw ---
+  void drawUnit(Unit& unit);
+  void drawBody(Unit& unit, int sx, int sy);
+  void drawZoomCircle(const Unit& unit, int sx, int sy);
+  void drawHoldBars(const Unit& unit, int sx, int sy);
+  void drawShadow(const Unit& unit, int sx, int sy);
+  void drawStatusIcon(const Unit& unit);
+  void drawDoneMarker(const Unit& unit);
+  void chooseFacing(Unit& unit);
+  void completeStay(Unit& unit);
+  // The cell's see-through value (0 off the map).
+  int transeAt(int column, int row) const;
+
   BattleScene& scene_;
+  std::vector<Unit**> openWalks_;  // the next-unit slot of every walk under way
 };
 
 }  // namespace kestrel

@@ -8,6 +8,8 @@
 #include "battle/scene_states.h"
 #include "media/input.h"
 #include "platform/fatal_error.h"
+#include "rules/growth_table.h"
+#include "rules/initial_roster.h"
 #include "rules/party.h"
 #include "rules/stat_block.h"
 #include "shell/display.h"
@@ -41,7 +43,7 @@ class DeveloperBattleTest : public ::testing::Test {
 };
 
 TEST_F(DeveloperBattleTest, TheBattleIsThePlayersWithTheUnitsPlaced) {
-  auto battle = DeveloperBattle::start(9, {{unit(0, 3, 4), unit(6, 5, 4, 5, 7)}, {enemy(60, 8, 4)}});
+  auto battle = DeveloperBattle::start(9, {{unit(0, 3, 4), unit(6, 5, 4, 20, 7)}, {enemy(60, 8, 4)}});
   ASSERT_TRUE(battle) << battle.error().reason;
   BattleScene& scene = (*battle)->scene();
   EXPECT_EQ(battleShared.scene, &scene);
@@ -52,9 +54,10 @@ TEST_F(DeveloperBattleTest, TheBattleIsThePlayersWithTheUnitsPlaced) {
   EXPECT_EQ(scene.map->terrain[4][3], 1 + kOccupantParty);
   EXPECT_EQ(scene.map->terrain[4][5], 1 + kOccupantParty);
   EXPECT_EQ(scene.map->terrain[4][8], 1 + kOccupantEnemy);
-  // The archer's record was raised to level 5 by its growth rows, and its
-  // HP is the one given.
-  EXPECT_EQ(party.CharacterRoster[6][record::kLevel], 5);
+  // The archer's record was raised from its level 15 to 20 by five growth
+  // rows, and its HP is the one given.
+  EXPECT_EQ(party.CharacterRoster[6][record::kLevel], 20);
+  EXPECT_EQ(party.CharacterRoster[6][record::kAttack], InitialRoster[6][record::kAttack] + 5 * GrowthTable[6].attack);
   ASSERT_NE(scene.party->unitOnCell(5, 4), nullptr);
   EXPECT_EQ(scene.party->unitOnCell(5, 4)->stats[stat::kHp], 7);
   EXPECT_EQ(scene.enemies->enemyOnCell(8, 4)->type, 60);

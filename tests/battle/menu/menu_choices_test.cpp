@@ -81,9 +81,8 @@ TEST(MenuChoices, ARightClickOpensTheMainMenuOnlyWithNoUnitSelected) {
   m.frame(10, 0, 0, false, true);
   EXPECT_EQ(m.menu->state, menu_state::kIdle);
   EXPECT_EQ(m.menu->hoverUnit, nullptr) << "the boxes close";
-  EXPECT_TRUE(rightClicked()) << "the party list still sees the click and deselects";
+  EXPECT_EQ(m.scene->party->selected, nullptr) << "the party list still saw the click and deselected";
   m.frame();
-  m.scene->party->selected = nullptr;
   m.frame(10, 0, 0, false, true);
   EXPECT_EQ(m.menu->state, menu_state::kMainMenu);
   EXPECT_FALSE(rightClicked()) << "the opening used the click up";

@@ -49,6 +49,8 @@ TEST_F(PartyUpdate, ClocksThatRunRoundAStripAreReducedModuloAfterALongFrame) {
       {"freeze icon", unit_state::kIdle, 3, 0, &Unit::statusClock, 1.7},
       {"has-acted marker", unit_state::kIdle, 0, 1, &Unit::doneClock, 4},
   };
+  // The item's sparkle runs throughout, so its user stays in its state.
+  scene->effects->itemEffectRunning = 1;
   for (const Case& c : cases) {
     unit->state = c.state;
     unit->status = c.status;
@@ -164,11 +166,12 @@ class PartyPhaseEnd : public testing::PartyRig {
 
 TEST_F(PartyPhaseEnd, WithNoUnitAbleToActTheConfusedGoOnTheirOwnInThePlayerPhase) {
   updateFor(10);
-  // The confused unit had its turn (here it finds nothing to do and is let
-  // go); every other unit counts as having acted.
-  EXPECT_EQ(party().selected, nullptr);
+  // The confused unit has its turn: it walks towards the nearest unit, its
+  // frozen fellow; every other unit counts as having acted.
+  EXPECT_EQ(party().selected, confused);
+  EXPECT_EQ(confused->state, unit_state::kWalking);
+  EXPECT_EQ(confused->done, 1);
   EXPECT_EQ(frozen->done, 1);
-  EXPECT_EQ(confused->done, 0);
   EXPECT_EQ(scene->menu->state, menu_state::kIdle);
 }
 

@@ -53,7 +53,8 @@ inline void writeGamePicture(const std::filesystem::path& root, std::string name
 // unit sheets of `unitTypes`.
 inline std::filesystem::path writeBattleFolder(const std::string& name, int stage, const std::vector<int>& unitTypes) {
   const auto root = std::filesystem::temp_directory_path() / name;
-  for (const auto& p : battle_layout::kFixedPictures) writeGamePicture(root, p.name, noisePicture(p.width, p.height, true));
+  for (const auto& p : battle_layout::kFixedPictures)
+    writeGamePicture(root, p.name, noisePicture(p.width, p.height, true));
   const StageMapRow& row = StageMapTable[static_cast<std::size_t>(stage)];
   char base[32];
   std::snprintf(base, sizeof base, ".\\backgrd\\bstage%02d", mapNumberOf(stage));

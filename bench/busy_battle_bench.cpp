@@ -72,7 +72,8 @@ struct BusyBattle {
     });
     int flakes = 0, others = 0;
     for (const Effect& e : scene->effects->effects) (e.kind == 20 ? flakes : others)++;
-    for (; flakes < 150; ++flakes) scene->effects->spawn(scene->map->scrollX + flakes * 4, scene->map->scrollY + flakes * 3, 0, 20);
+    for (; flakes < 150; ++flakes)
+      scene->effects->spawn(scene->map->scrollX + flakes * 4, scene->map->scrollY + flakes * 3, 0, 20);
     const int kinds[] = {0, 1, 19, 23, 33};
     for (int i = others; i < 20; ++i)
       scene->effects->spawn(scene->map->scrollX + 100 + i * 20, scene->map->scrollY + 200, kinds[i % 5] == 19 ? 57 : 2,

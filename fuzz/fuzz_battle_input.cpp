@@ -99,7 +99,8 @@ const std::filesystem::path& gameFolder() {
       writePicture(folder, name, 2000, 288);
     }
     writeBytes(folder / "backgrd/bstage01.map", gridBytes(kRow.width, kRow.height, terrainAt));
-    writeBytes(folder / "backgrd/bstage01.nfo", gridBytes(kRow.width, kRow.height, [](int, int) -> uint8_t { return 1; }));
+    writeBytes(folder / "backgrd/bstage01.nfo",
+               gridBytes(kRow.width, kRow.height, [](int, int) -> uint8_t { return 1; }));
     writeBytes(folder / "backgrd/bstage01.tnt", gridBytes(pw, ph, [](int, int) -> uint8_t { return 0; }));
     return folder;
   }();

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "app/settings.h"
-#include "platform/diagnostics.h"
 #include "platform/command_line.h"
+#include "platform/diagnostics.h"
 #include "platform/result.h"
 
 #ifndef KESTREL_DEFAULT_DATA
@@ -43,9 +43,9 @@ struct ValueRange {
 constexpr ValueRange kPartyValues[] = {{"character", 0, 9}, {"column", 0, 255}, {"row", 0, 255},
                                        {"facing", 1, 4},    {"level", 1, 99},   {"HP", 1, 9999}};
 constexpr std::size_t kPartyRequired = 4;
-constexpr ValueRange kEnemyValues[] = {{"type", 0, 90},      {"column", 0, 255}, {"row", 0, 255},
-                                       {"facing", 1, 4},     {"level", 1, 99},   {"HP", 1, 9999},
-                                       {"attack", 0, 9999},  {"defence", 0, 9999}, {"agility", 0, 9999}};
+constexpr ValueRange kEnemyValues[] = {{"type", 0, 90},     {"column", 0, 255},   {"row", 0, 255},
+                                       {"facing", 1, 4},    {"level", 1, 99},     {"HP", 1, 9999},
+                                       {"attack", 0, 9999}, {"defence", 0, 9999}, {"agility", 0, 9999}};
 constexpr int kFirstDemon = 40;
 constexpr int kLastDemon = 41;
 

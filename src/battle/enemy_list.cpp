@@ -32,8 +32,8 @@ struct KnockStep {
   int time;
   int offset;
 };
-constexpr KnockStep kKnockBack[] = {{20, -10}, {40, 19},  {60, -17}, {80, 15},  {100, -13}, {120, 11},
-                                    {140, -9}, {160, 7}, {180, -5}, {200, 3}, {220, -1}, {0, 0}};
+constexpr KnockStep kKnockBack[] = {{20, -10}, {40, 19}, {60, -17}, {80, 15}, {100, -13}, {120, 11},
+                                    {140, -9}, {160, 7}, {180, -5}, {200, 3}, {220, -1},  {0, 0}};
 
 bool lateLook(int type) {
   return (battleHost.lateStory && type < 10 && type != 7) || (battleHost.stage > 22 && (type == 2 || type == 11));

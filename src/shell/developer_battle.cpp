@@ -25,9 +25,7 @@ namespace {
 constexpr const char* kZoomCircle = ".\\backgrd\\circle.pxr";
 constexpr double kPanSpeed = 0.75;
 
-std::string cellText(int column, int row) {
-  return "(" + std::to_string(column) + ", " + std::to_string(row) + ")";
-}
+std::string cellText(int column, int row) { return "(" + std::to_string(column) + ", " + std::to_string(row) + ")"; }
 
 // A unit may stand on a free cell of the map: terrain 1 to 9 with nobody on it.
 Result<> requireFreeCell(const StageMap& map, int column, int row, const std::string& option) {

@@ -4,6 +4,7 @@
 // forged map is free ground on rows 0, 1, 4 and 9.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -90,10 +91,21 @@ std::unique_ptr<Run> play(const std::vector<std::string>& units, const Script& s
                           const std::filesystem::path& data = buildData()) {
   auto run = std::make_unique<Run>();
   std::ofstream(run->folder / "input.txt") << script.text();
-  std::vector<std::string> args = {"--headless", "--data", data.string(), "--stage", "9", "--seed", "7",
-                                   "--frames", std::to_string(script.frames()),
-                                   "--input", (run->folder / "input.txt").string(), "--shot", run->folder.path().string(),
-                                   "--dump", (run->folder / "dump.json").string()};
+  std::vector<std::string> args = {"--headless",
+                                   "--data",
+                                   data.string(),
+                                   "--stage",
+                                   "9",
+                                   "--seed",
+                                   "7",
+                                   "--frames",
+                                   std::to_string(script.frames()),
+                                   "--input",
+                                   (run->folder / "input.txt").string(),
+                                   "--shot",
+                                   run->folder.path().string(),
+                                   "--dump",
+                                   (run->folder / "dump.json").string()};
   args.insert(args.end(), units.begin(), units.end());
   run->result = runProgram(builtProgram("kestrel"), args, run->folder.path());
   if (run->result.exitCode == 0) run->dump = dumpOf(run->folder / "dump.json");
@@ -202,6 +214,158 @@ TEST(BattleRun, ASpearPiercesTheEnemyBehindItsTarget) {
   ASSERT_EQ(r->result.exitCode, 0) << r->result.err;
   expectStruck(r->dump, 7, 1);
   expectStruck(r->dump, 7, 0);
+}
+
+// The main menu opened by a right click at (300, 240): entry n (0 end
+// turn, 1 conditions, 2 character, 3 overview, 4 roster, 5 system) and the
+// system submenu's entry n (0 save, 1 load, 2 settings, 3 quit).
+constexpr int kMenuX = 300 + 6 + 27;
+int menuY(int entry) { return 240 + 11 + 21 * entry + 10; }
+constexpr int kSubmenuX = 300 + 66 + 6 + 27;
+int submenuY(int entry) { return 240 + 106 + 10 + 21 * entry + 10; }
+
+Script& openMainMenu(Script& s) { return s.to(300, 240).click(false).wait(10); }
+
+TEST(BattleRun, ASpecialAttackZoomsInStrikesAndZoomsOut) {
+  // At level 12 the swordsman knows his first special (spell 49).
+  Script s;
+  s.endBanner().to(cellX(6), unitY(4)).click().clickAt(cellX(6), cellY(4)).wait(10);
+  s.to(commandX(6), commandY(4, 2)).to(56 * 6 - 22 + 75 + 66 + 6 + 50, 48 * 4 - 35 + 32 + 21 + 10).click().wait(3);
+  s.clickAt(cellX(7), cellY(4)).wait(20).shot("zoom.png").wait(250);
+  auto r = play({"--party", "0,6,4,4,12", "--party", "6,1,4,4", "--enemy", "60,7,4,3,3,2000,25,10,8"}, s);
+  ASSERT_EQ(r->result.exitCode, 0) << r->result.err;
+  const Dump& u = partyUnit(r->dump, 0);
+  EXPECT_EQ(u["stats"][stat::kMp], u["stats"][stat::kMaxMp].get<int>() - 55) << "the special's MP is spent";
+  EXPECT_EQ(u["done"], 1);
+  EXPECT_EQ(u["state"], 0);
+  const Dump& enemy = r->dump["battle"]["enemies"][0];
+  EXPECT_LT(enemy["stats"][enemy_stat::kHp], 2000) << "the special struck";
+  EXPECT_EQ(r->dump["battle"]["zoomStage"], 0) << "and the zoom is over";
+  auto zoom = readPng(r->folder / "zoom.png");
+  ASSERT_TRUE(zoom);
+}
+
+TEST(BattleRun, APotionHealsTheUnitAndLeavesTheStock) {
+  Script s;
+  s.endBanner().to(cellX(6), unitY(4)).click().clickAt(cellX(6), cellY(4)).wait(10);
+  s.to(commandX(6), commandY(4, 3)).to(56 * 6 - 22 + 75 + 66 + 6 + 50, 48 * 4 - 35 + 53 + 21 + 10).click().wait(3);
+  s.clickAt(cellX(6), cellY(4)).wait(120);
+  auto r = play({"--party", "0,6,4,4,1,20", "--party", "6,1,4,4"}, s);
+  ASSERT_EQ(r->result.exitCode, 0) << r->result.err;
+  const Dump& u = partyUnit(r->dump, 0);
+  EXPECT_EQ(u["stats"][stat::kHp], std::min(20 + 50, u["stats"][stat::kMaxHp].get<int>()))
+      << "the first stocked item, a potion of 50, up to the maximum";
+  EXPECT_EQ(u["done"], 1);
+  const Dump& stock = r->dump["battle"]["stock"];
+  EXPECT_EQ(stock[0], 2) << "one of the new game's three potions is gone: " << stock;
+}
+
+TEST(BattleRun, EndingTheTurnRunsBothBannersIntoTurnTwo) {
+  Script s;
+  s.endBanner();
+  openMainMenu(s)
+      .clickAt(kMenuX, menuY(0))
+      .wait(80)
+      .shot("enemy_banner.png")
+      .click()
+      .wait(80)
+      .shot("player_banner.png");
+  s.click().wait(5);
+  auto r = play({"--party", "0,6,4,4", "--enemy", "60,12,1,3,3,200,25,10,8"}, s);
+  ASSERT_EQ(r->result.exitCode, 0) << r->result.err;
+  const Dump& b = r->dump["battle"];
+  EXPECT_EQ(b["turn"], 2);
+  EXPECT_EQ(b["phase"], 0);
+  EXPECT_EQ(b["menuState"], 1);
+  auto enemyBanner = readPng(r->folder / "enemy_banner.png");
+  auto playerBanner = readPng(r->folder / "player_banner.png");
+  ASSERT_TRUE(enemyBanner && playerBanner);
+  EXPECT_NE(enemyBanner->rgb, playerBanner->rgb);
+}
+
+bool differ(const TempFolder& folder, const char* a, const char* b) {
+  auto first = readPng(folder / a);
+  auto second = readPng(folder / b);
+  EXPECT_TRUE(first && second) << a << " " << b;
+  return first && second && first->rgb != second->rgb;
+}
+
+TEST(BattleRun, EveryWindowOfTheMainMenuOpensAndCloses) {
+  Script s;
+  s.endBanner().shot("map.png");
+  openMainMenu(s).shot("menu.png").clickAt(kMenuX, menuY(1)).wait(3).shot("conditions.png").click(false).wait(3);
+  openMainMenu(s).clickAt(kMenuX, menuY(4)).wait(3).shot("roster.png").click(false).wait(3);
+  openMainMenu(s).to(kMenuX, menuY(5)).clickAt(kSubmenuX, submenuY(2)).wait(3).shot("settings.png").click(false);
+  // The small box after the cursor rests on the enemy, the large one on a click.
+  s.to(cellX(12), unitY(1)).wait(45).shot("small_box.png").click().wait(3).shot("large_box.png").click(false);
+  openMainMenu(s).clickAt(kMenuX, menuY(3)).wait(3).shot("overview.png").clickAt(600, 440).wait(3).shot("after.png");
+  auto r = play({"--party", "0,6,4,4", "--enemy", "60,12,1,3,3,200,25,10,8"}, s);
+  ASSERT_EQ(r->result.exitCode, 0) << r->result.err;
+  EXPECT_TRUE(differ(r->folder, "small_box.png", "large_box.png"));
+  for (const char* window :
+       {"menu.png", "conditions.png", "roster.png", "settings.png", "small_box.png", "large_box.png", "overview.png"})
+    EXPECT_TRUE(differ(r->folder, "map.png", window)) << window << " shows over the map";
+  const Dump& b = r->dump["battle"];
+  EXPECT_EQ(b["menuState"], 1) << "every window closed";
+  EXPECT_NE(b["camera"], Dump::parse("[0.0, 0.0]")) << "a click on the overview moves the camera there";
+}
+
+TEST(BattleRun, FastScrollingMovesTheCameraThreeTimesAsFar) {
+  auto scrolled = [](bool fast) {
+    Script s;
+    s.endBanner();
+    if (fast)
+      openMainMenu(s).to(kMenuX, menuY(5)).clickAt(kSubmenuX, submenuY(2)).wait(3).clickAt(328, 249).click(false);
+    s.to(700, 240).wait(10).to(300, 240);  // the cursor stops at the right edge
+    auto r = play({"--party", "0,6,4,4"}, s);
+    EXPECT_EQ(r->result.exitCode, 0) << r->result.err;
+    return std::pair{r->dump["battle"]["camera"][0].get<double>(), r->dump["battle"]["scrollSpeed"].get<double>()};
+  };
+  const auto [slowX, slowSpeed] = scrolled(false);
+  const auto [fastX, fastSpeed] = scrolled(true);
+  EXPECT_EQ(slowSpeed, 0.5);
+  EXPECT_EQ(fastSpeed, 1.5);
+  EXPECT_GT(slowX, 0);
+  EXPECT_NEAR(fastX, 3 * slowX, 1.0);
+}
+
+TEST(BattleRun, TheQuitDialogEndsTheBattleAtTheTitle) {
+  Script s;
+  s.endBanner();
+  openMainMenu(s).to(kMenuX, menuY(5)).clickAt(kSubmenuX, submenuY(3)).wait(3).shot("quit.png").clickAt(305, 255);
+  s.wait(10);
+  auto r = play({"--party", "0,6,4,4"}, s);
+  ASSERT_EQ(r->result.exitCode, 0) << r->result.err;
+  EXPECT_EQ(r->dump["state"], 2) << "the title";
+  EXPECT_FALSE(r->dump.contains("battle"));
+}
+
+TEST(BattleRun, AMissingCursorIsFatalAndABadPlacementIsRefused) {
+  // A copy of the data set without the cursor: every other folder linked.
+  TempFolder data;
+  for (const auto& entry : std::filesystem::directory_iterator(buildData())) {
+    if (entry.path().filename() != "spr")
+      std::filesystem::create_directory_symlink(entry.path(), data / entry.path().filename().string());
+  }
+  std::filesystem::create_directory(data / "spr");
+  for (const auto& entry : std::filesystem::directory_iterator(buildData() / "spr"))
+    if (entry.path().filename() != "cursor.pxr")
+      std::filesystem::copy_file(entry.path(), data / "spr" / entry.path().filename());
+  auto r = play({"--party", "0,6,4,4"}, Script{}, data.path());
+  EXPECT_EQ(r->result.exitCode, 1);
+  EXPECT_NE(r->result.err.find("cursor Surface creat failed"), std::string::npos) << r->result.err;
+  EXPECT_NE(r->result.err.find("cursor.pxr"), std::string::npos) << "the detail names the file";
+
+  for (const char* bad : {"10,3,4,2", "0,3,4,5", "0,3", "0,3,4,2,1,1,1", "0,x,4,2"}) {
+    auto refused = play({"--party", bad}, Script{});
+    EXPECT_EQ(refused->result.exitCode, 2) << bad;
+    EXPECT_NE(refused->result.err.find(std::string("--party ") + bad), std::string::npos) << refused->result.err;
+  }
+  auto twice = play({"--party", "0,3,4,2", "--party", "0,5,4,2"}, Script{});
+  EXPECT_EQ(twice.get()->result.exitCode, 2);
+  auto occupied = play({"--party", "0,5,2,2"}, Script{});
+  EXPECT_EQ(occupied->result.exitCode, 2) << "cell (5, 2) is a wall";
+  EXPECT_NE(occupied->result.err.find("is not free"), std::string::npos) << occupied->result.err;
 }
 
 }  // namespace

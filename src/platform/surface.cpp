@@ -8,6 +8,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace kestrel {
 
@@ -29,21 +32,86 @@ Rect intersect(const Rect& a, const Rect& b) {
 
 }  // namespace
 
-void copyRowKeyed(uint16_t* dst, const uint16_t* src, int count, uint16_t key) {
-  int i = 0;
-#if defined(__SSE2__)
-  const __m128i k = _mm_set1_epi16(static_cast<short>(key));
-  for (; i + 8 <= count; i += 8) {
-    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
-    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
-    const __m128i transparent = _mm_cmpeq_epi16(s, k);
-    const __m128i out = _mm_or_si128(_mm_and_si128(transparent, d), _mm_andnot_si128(transparent, s));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), out);
-  }
-#endif
-  for (; i < count; ++i) {
+namespace {
+
+// The plain rule, pixel by pixel: the key colour leaves the target as it was.
+void copyPixelsKeyed(uint16_t* dst, const uint16_t* src, int from, int count, uint16_t key) {
+  for (int i = from; i < count; ++i) {
     if (src[i] != key) dst[i] = src[i];
   }
+}
+
+// A row's last pixels, when the row is at least one vector long and the two
+// rows do not overlap, are done by one more vector ending at the row's end:
+// the pixels it covers twice come out the same the second time (a keyed
+// pixel keeps the target's, which is still the old one; any other is the
+// source's again), and a sprite's short rows no longer pay for a branch a
+// pixel.
+bool tailByVector(const uint16_t* dst, const uint16_t* src, int count, int lanes) {
+  return count >= lanes && (dst + count <= src || src + count <= dst);
+}
+
+#if defined(__SSE2__)
+inline void keyedVector8(uint16_t* dst, const uint16_t* src, __m128i key) {
+  const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src));
+  const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst));
+  const __m128i transparent = _mm_cmpeq_epi16(s, key);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_or_si128(_mm_and_si128(transparent, d), _mm_andnot_si128(transparent, s)));
+}
+
+void copyRowKeyedSse2(uint16_t* dst, const uint16_t* src, int count, uint16_t key) {
+  const __m128i k = _mm_set1_epi16(static_cast<short>(key));
+  int i = 0;
+  for (; i + 8 <= count; i += 8) keyedVector8(dst + i, src + i, k);
+  if (i == count) return;
+  if (tailByVector(dst, src, count, 8)) {
+    keyedVector8(dst + count - 8, src + count - 8, k);
+  } else {
+    copyPixelsKeyed(dst, src, i, count, key);
+  }
+}
+#endif
+
+#if defined(__x86_64__)
+__attribute__((target("avx2"))) inline void keyedVector16(uint16_t* dst, const uint16_t* src, __m256i key) {
+  const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src));
+  const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst));
+  const __m256i transparent = _mm256_cmpeq_epi16(s, key);
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), _mm256_blendv_epi8(s, d, transparent));
+}
+
+__attribute__((target("avx2"))) void copyRowKeyedAvx2(uint16_t* dst, const uint16_t* src, int count, uint16_t key) {
+  const __m256i k = _mm256_set1_epi16(static_cast<short>(key));
+  int i = 0;
+  for (; i + 16 <= count; i += 16) keyedVector16(dst + i, src + i, k);
+  if (i == count) return;
+  if (tailByVector(dst, src, count, 16)) {
+    keyedVector16(dst + count - 16, src + count - 16, k);
+  } else {
+    copyRowKeyedSse2(dst + i, src + i, count - i, key);
+  }
+}
+#endif
+
+using KeyedRow = void (*)(uint16_t*, const uint16_t*, int, uint16_t);
+
+// The widest rows this processor runs, chosen once.
+KeyedRow chooseKeyedRow() {
+#if defined(__x86_64__)
+  if (__builtin_cpu_supports("avx2")) return copyRowKeyedAvx2;
+#endif
+#if defined(__SSE2__)
+  return copyRowKeyedSse2;
+#else
+  return [](uint16_t* dst, const uint16_t* src, int count, uint16_t key) { copyPixelsKeyed(dst, src, 0, count, key); };
+#endif
+}
+
+}  // namespace
+
+void copyRowKeyed(uint16_t* dst, const uint16_t* src, int count, uint16_t key) {
+  static const KeyedRow row = chooseKeyedRow();
+  if (count > 0) row(dst, src, count, key);
 }
 
 Surface::Surface(int width, int height, Layout layout, MemoryKind memory)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace kestrel {
 namespace {
 
@@ -126,6 +128,37 @@ TEST(Surface, ColourKeyLeavesKeyedPixelsOut) {
   target.fill(nullptr, 0x7777);
   ASSERT_EQ(target.bltFast(0, 0, src, nullptr, true), BlitResult::Ok);
   EXPECT_EQ(target.at(0, 0), 0);
+}
+
+// The vector rows against the pixel rule: every row length round the
+// vector widths, the key scattered, the target's other pixels untouched,
+// and rows of one surface that overlap.
+TEST(Surface, KeyedRowsMatchThePixelRuleAtEveryLength) {
+  uint32_t seed = 12345;
+  auto next = [&seed] {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<uint16_t>(seed >> 16);
+  };
+  for (int count = 0; count <= 70; ++count) {
+    std::vector<uint16_t> src(static_cast<std::size_t>(count) + 2), dst(src.size());
+    for (auto& p : src) p = next() % 3 == 0 ? 0x0777 : next();
+    for (auto& p : dst) p = next();
+    std::vector<uint16_t> expected = dst;
+    for (int i = 0; i < count; ++i)
+      if (src[static_cast<std::size_t>(i) + 1] != 0x0777) expected[static_cast<std::size_t>(i) + 1] = src[static_cast<std::size_t>(i) + 1];
+    copyRowKeyed(dst.data() + 1, src.data() + 1, count, 0x0777);
+    EXPECT_EQ(dst, expected) << count;
+  }
+  // Overlapping rows of one buffer, copied forwards by a few pixels.
+  for (int shift : {1, 3, 9}) {
+    std::vector<uint16_t> row(60);
+    for (auto& p : row) p = next() % 4 == 0 ? 0 : next() | 1;
+    std::vector<uint16_t> expected = row;
+    for (int i = 0; i < 40; ++i)
+      if (expected[static_cast<std::size_t>(i + shift)] != 0) expected[static_cast<std::size_t>(i)] = expected[static_cast<std::size_t>(i + shift)];
+    copyRowKeyed(row.data(), row.data() + shift, 40, 0);
+    EXPECT_EQ(row, expected) << shift;
+  }
 }
 
 TEST(Surface, BltStretchesAndClipsWithProportionalSource) {

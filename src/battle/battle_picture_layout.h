@@ -73,6 +73,17 @@ inline constexpr int kIconConfusion = 22;  // 22..25
 inline constexpr int kIconWeak = 26;       // 26..27
 inline constexpr int kIconFreeze = 28;     // 28..33
 inline constexpr int kIconParalysis = 34;  // 34..39
+// The first icon frame of a status (1 poison .. 5 weak), -1 for none.
+constexpr int statusIconFirst(int status) {
+  switch (status) {
+    case 1: return kIconPoison;
+    case 2: return kIconConfusion;
+    case 3: return kIconFreeze;
+    case 4: return kIconParalysis;
+    case 5: return kIconWeak;
+    default: return -1;
+  }
+}
 // Sparks and arrows: 25 x 25 from y 480, 40 a row (sparks 0..23 and
 // 40..55, the arrow 24..33).
 inline constexpr int kSparkSize = 25;

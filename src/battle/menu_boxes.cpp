@@ -31,17 +31,6 @@ void drawBar(Surface& target, const Sprite& picture, int x, int y, const Rect& s
   target.bltFast(x, y, *picture.sp_surface, &source, true);
 }
 
-// The status icon's first frame of each status (1..5).
-int statusIconFrame(int status) {
-  switch (status) {
-    case 1: return layout::kIconPoison;
-    case 2: return layout::kIconConfusion;
-    case 3: return layout::kIconFreeze;
-    case 4: return layout::kIconParalysis;
-    case 5: return layout::kIconWeak;
-    default: return -1;
-  }
-}
 
 const UnitTypeInfo* typeInfo(int type) {
   return type >= 0 && type < kUnitTypeCount ? &UnitTypeTable[static_cast<std::size_t>(type)] : nullptr;
@@ -62,7 +51,7 @@ void BattleMenu::drawPortrait(Surface& target, int x, int y, int type) {
 }
 
 void BattleMenu::drawStatusIcon(Surface& target, int x, int y, int status) {
-  const int frame = statusIconFrame(status);
+  const int frame = layout::statusIconFirst(status);
   if (frame < 0 || !scene_.effects || !scene_.effects->slashPicture.sp_surface) return;
   const int left = layout::kStatusIconWidth * (frame % layout::kStatusIconsPerRow);
   const int top = layout::kStatusIconTop + layout::kStatusIconHeight * (frame / layout::kStatusIconsPerRow);

@@ -33,17 +33,6 @@ Rect at(int x, int y, int w, int h) { return {x, y, x + w, y + h}; }
 
 bool onScreen(const Rect& r) { return r.right > 0 && r.bottom > 0 && r.left < kScreenWidth && r.top < kScreenHeight; }
 
-// The status icon's first frame for each status (none for 0).
-int statusIconBase(int status) {
-  switch (status) {
-    case 1: return layout::kIconPoison;
-    case 2: return layout::kIconConfusion;
-    case 3: return layout::kIconFreeze;
-    case 4: return layout::kIconParalysis;
-    case 5: return layout::kIconWeak;
-    default: return -1;
-  }
-}
 
 int trunc(double v) { return static_cast<int>(v); }
 
@@ -138,7 +127,7 @@ void PartyList::drawShadow(const Unit& u, int sx, int sy) {
 }
 
 void PartyList::drawStatusIcon(const Unit& u) {
-  const int base = statusIconBase(u.status);
+  const int base = layout::statusIconFirst(u.status);
   Surface* sheet = scene_.effects ? scene_.effects->slashPicture.sp_surface.get() : nullptr;
   if (base < 0 || !sheet) return;
   const int frame = base + trunc(u.statusClock);

@@ -58,6 +58,11 @@ nlohmann::ordered_json battleDumpJson(BattleScene& scene) {
   j["cursor"] = {menu.cursorX, menu.cursorY};
   j["cursorShape"] = menu.cursorShape;
   j["messageKind"] = menu.messageKind;
+  // Who the information boxes show: a "unit" (party or allied), an "ally", an
+  // "enemy" or nobody.
+  using Json = nlohmann::ordered_json;
+  j["smallBox"] = menu.hoverUnit ? Json("unit") : menu.hoverEnemy ? Json("enemy") : Json();
+  j["largeBox"] = menu.clickedAlly ? Json("ally") : menu.clickedEnemy ? Json("enemy") : Json();
   j["camera"] = {scene.map->scrollX, scene.map->scrollY};
   j["scrollSpeed"] = scene.map->scrollSpeed;
   j["zoomStage"] = scene.zoomStage;

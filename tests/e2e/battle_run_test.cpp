@@ -296,18 +296,30 @@ TEST(BattleRun, EveryWindowOfTheMainMenuOpensAndCloses) {
   openMainMenu(s).shot("menu.png").clickAt(kMenuX, menuY(1)).wait(3).shot("conditions.png").click(false).wait(3);
   openMainMenu(s).clickAt(kMenuX, menuY(4)).wait(3).shot("roster.png").click(false).wait(3);
   openMainMenu(s).to(kMenuX, menuY(5)).clickAt(kSubmenuX, submenuY(2)).wait(3).shot("settings.png").click(false);
-  // The small box after the cursor rests on the enemy, the large one on a click.
-  s.to(cellX(12), unitY(1)).wait(45).shot("small_box.png").click().wait(3).shot("large_box.png").click(false);
   openMainMenu(s).clickAt(kMenuX, menuY(3)).wait(3).shot("overview.png").clickAt(600, 440).wait(3).shot("after.png");
   auto r = play({"--party", "0,6,4,4", "--enemy", "60,12,1,3,3,200,25,10,8"}, s);
   ASSERT_EQ(r->result.exitCode, 0) << r->result.err;
-  EXPECT_TRUE(differ(r->folder, "small_box.png", "large_box.png"));
-  for (const char* window :
-       {"menu.png", "conditions.png", "roster.png", "settings.png", "small_box.png", "large_box.png", "overview.png"})
+  for (const char* window : {"menu.png", "conditions.png", "roster.png", "settings.png", "overview.png"})
     EXPECT_TRUE(differ(r->folder, "map.png", window)) << window << " shows over the map";
   const Dump& b = r->dump["battle"];
   EXPECT_EQ(b["menuState"], 1) << "every window closed";
   EXPECT_NE(b["camera"], Dump::parse("[0.0, 0.0]")) << "a click on the overview moves the camera there";
+}
+
+TEST(BattleRun, RestingOnAnEnemyShowsTheSmallBoxAndAClickTheLargeOne) {
+  auto boxes = [](bool click) {
+    Script s;
+    s.endBanner().to(cellX(9), unitY(1)).wait(45);
+    if (click) s.click();
+    auto r = play({"--party", "0,6,4,4", "--enemy", "60,9,1,3,3,200,25,10,8"}, s);
+    EXPECT_EQ(r->result.exitCode, 0) << r->result.err;
+    return std::pair{r->dump["battle"]["smallBox"], r->dump["battle"]["largeBox"]};
+  };
+  const auto [restSmall, restLarge] = boxes(false);
+  EXPECT_EQ(restSmall, "enemy");
+  EXPECT_EQ(restLarge, nullptr);
+  const auto [clickSmall, clickLarge] = boxes(true);
+  EXPECT_EQ(clickLarge, "enemy");
 }
 
 TEST(BattleRun, FastScrollingMovesTheCameraThreeTimesAsFar) {

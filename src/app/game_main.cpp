@@ -1,15 +1,15 @@
 // kestrel: the game. Options, settings, the choice of backend; nothing else.
 #include <cstdio>
-#include <functional>
 #include <ctime>
+#include <functional>
 
 #include "app/game_options.h"
 #include "app/settings.h"
 #include "app/state_dump.h"
-#include "platform/diagnostics.h"
 #include "platform/command_line.h"
-#include "platform/game_files.h"
+#include "platform/diagnostics.h"
 #include "platform/fatal_error.h"
+#include "platform/game_files.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/sdl/sdl_backend.h"
 #include "shell/display.h"
@@ -27,34 +27,47 @@ std::string mediaRootOf(const std::filesystem::path& media) {
   return root;
 }
 
-// The units of --party and --enemy as the developer battle places them:
-// each enemy with MP 0, move 4, intellect and resistance 10, no drop and
-// the first decision mode.
+// An enemy of the long form: the stage script's placement values in their
+// order after the type, cell and facing.
+EnemyPlacement longEnemy(const std::vector<int>& v) {
+  EnemyPlacement e;
+  e.type = v[0];
+  e.column = v[1];
+  e.row = v[2];
+  e.facing = v[3];
+  e.level = v[4];
+  e.maxHp = v[5];
+  e.maxMp = v[6];
+  e.move = v[7];
+  e.attack = v[8];
+  e.defence = v[9];
+  e.intellect = v[10];
+  e.resistance = v[11];
+  e.agility = v[12];
+  e.drop = v[13];
+  e.goalColumn = v[14];
+  e.goalRow = v[15];
+  e.mode = v[16];
+  e.firstSpell = v[17];
+  e.secondSpell = v[18];
+  return e;
+}
+
+// An enemy of the short form: MP 0, move 4, intellect and resistance 10, no
+// drop and the first decision mode.
+EnemyPlacement shortEnemy(const std::vector<int>& v) {
+  return longEnemy({v[0], v[1], v[2], v[3], v[4], v[5], 0, 4, v[6], v[7], 10, 10, v[8], 0, 0, 0, 1, 0, 0});
+}
+
+// The units of --party, --enemy and --battle as the developer battle places them.
 BattlePlacements placementsOf(const GameOptions& o) {
   BattlePlacements p;
-  for (const UnitOption& u : o.party) {
+  for (const UnitOption& u : o.units.party) {
     const auto& v = u.values;
     p.party.push_back({v[0], v[1], v[2], v[3], v.size() > 4 ? v[4] : 0, v.size() > 5 ? v[5] : 0, u.text});
   }
-  for (const UnitOption& u : o.enemies) {
-    const auto& v = u.values;
-    EnemyPlacement e;
-    e.type = v[0];
-    e.column = v[1];
-    e.row = v[2];
-    e.facing = v[3];
-    e.level = v[4];
-    e.maxHp = v[5];
-    e.attack = v[6];
-    e.defence = v[7];
-    e.agility = v[8];
-    e.maxMp = 0;
-    e.move = 4;
-    e.intellect = 10;
-    e.resistance = 10;
-    e.drop = 0;
-    e.mode = 1;
-    p.enemies.push_back({e, u.text});
+  for (const UnitOption& u : o.units.enemies) {
+    p.enemies.push_back({u.values.size() == kLongEnemyValues ? longEnemy(u.values) : shortEnemy(u.values), u.text});
   }
   return p;
 }

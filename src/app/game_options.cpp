@@ -32,78 +32,19 @@ constexpr const char* kDeveloperGroup = "Developer options (the command line onl
 // The settings that name a folder: "~" and "$HOME" stand for the home there.
 constexpr std::array<std::string_view, 3> kPathSettings = {"data", "media", "saves"};
 
-// What each number of a --party or --enemy value may be: its name and its
-// inclusive range. The characters, facings and unit types are those of the
-// game's tables (ten party characters, 91 unit types of which the two
-// demons, 40 and 41, need their own pictures and states).
-struct ValueRange {
-  const char* name;
-  int lo, hi;
-};
-constexpr ValueRange kPartyValues[] = {{"character", 0, 9}, {"column", 0, 255}, {"row", 0, 255},
-                                       {"facing", 1, 4},    {"level", 1, 99},   {"HP", 1, 9999}};
-constexpr std::size_t kPartyRequired = 4;
-constexpr ValueRange kEnemyValues[] = {{"type", 0, 90},     {"column", 0, 255},   {"row", 0, 255},
-                                       {"facing", 1, 4},    {"level", 1, 99},     {"HP", 1, 9999},
-                                       {"attack", 0, 9999}, {"defence", 0, 9999}, {"agility", 0, 9999}};
-constexpr int kFirstDemon = 40;
-constexpr int kLastDemon = 41;
-
-// "0,3,4,2" as numbers, each within its range; the count between `required`
-// and the table's length.
-Result<std::vector<int>> readUnitValues(const std::string& text, std::span<const ValueRange> ranges,
-                                        std::size_t required) {
-  std::vector<int> values;
-  std::size_t from = 0;
-  for (;;) {
-    const std::size_t comma = text.find(',', from);
-    const std::string piece = text.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
-    if (values.size() == ranges.size()) return fail("more than " + std::to_string(ranges.size()) + " numbers");
-    const ValueRange& range = ranges[values.size()];
-    int value = 0;
-    const auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
-    if (piece.empty() || error != std::errc{} || end != piece.data() + piece.size()) {
-      return fail(std::string(range.name) + " '" + piece + "' is not a whole number");
-    }
-    if (value < range.lo || value > range.hi) {
-      return fail(std::string(range.name) + " " + piece + " is outside " + std::to_string(range.lo) + " to " +
-                  std::to_string(range.hi));
-    }
-    values.push_back(value);
-    if (comma == std::string::npos) break;
-    from = comma + 1;
-  }
-  if (values.size() < required) return fail("needs at least " + std::to_string(required) + " numbers");
-  return values;
-}
-
-// Reads every --party and --enemy value; a character placed twice or a
-// demon is refused too.
-Result<> readUnitOptions(const std::vector<std::string>& party, const std::vector<std::string>& enemies,
-                         GameOptions& o) {
-  for (const std::string& text : party) {
-    auto values = readUnitValues(text, kPartyValues, kPartyRequired);
-    if (!values) return fail("--party " + text + ": " + values.error().reason);
-    for (const UnitOption& earlier : o.party) {
-      if (earlier.values[0] == (*values)[0]) return fail("--party " + text + ": character placed twice");
-    }
-    o.party.push_back({std::move(*values), "--party " + text});
-  }
-  for (const std::string& text : enemies) {
-    auto values = readUnitValues(text, kEnemyValues, std::size(kEnemyValues));
-    if (!values) return fail("--enemy " + text + ": " + values.error().reason);
-    if ((*values)[0] >= kFirstDemon && (*values)[0] <= kLastDemon) {
-      return fail("--enemy " + text + ": the demons (types 40, 41) cannot be placed yet");
-    }
-    o.enemies.push_back({std::move(*values), "--enemy " + text});
-  }
+// The battle file's units first, then those of the command line.
+Result<> readUnits(const std::vector<std::string>& party, const std::vector<std::string>& enemies,
+                   const std::filesystem::path& battleFile, UnitOptions& units) {
+  if (!battleFile.empty()) KESTREL_TRY(addBattleFile(units, battleFile));
+  for (const std::string& value : party) KESTREL_TRY(addUnitOption(units, "party", value, "--party " + value));
+  for (const std::string& value : enemies) KESTREL_TRY(addUnitOption(units, "enemy", value, "--enemy " + value));
   return {};
 }
 
 // The one table of `kestrel`'s options. A switch also takes a yes or no
 // (--fullscreen=no, "fullscreen = no" in the settings file).
 void declareGameOptions(CLI::App& app, GameOptions& o, std::vector<std::string>& party,
-                        std::vector<std::string>& enemies) {
+                        std::vector<std::string>& enemies, std::filesystem::path& battleFile) {
   using cli::nonEmpty;
   using cli::wholeNumber;
   app.option_defaults()->group(kPlayerGroup);
@@ -151,9 +92,15 @@ void declareGameOptions(CLI::App& app, GameOptions& o, std::vector<std::string>&
       ->type_name("K,C,R,F[,LEVEL[,HP]]")
       ->needs("--stage");
   app.add_option("--enemy", enemies,
-                 "with --stage: place an enemy of unit type T (0 to 90 but 40, 41) on cell (C, R) facing F; "
-                 "repeatable")
-      ->type_name("T,C,R,F,LEVEL,HP,ATTACK,DEFENCE,AGILITY")
+                 "with --stage: place an enemy of unit type T (0 to 90) on cell (C, R) facing F; the long form "
+                 "gives the stage script's fifteen values (level, max HP, max MP, move, attack, defence, "
+                 "intellect, resistance, agility, drop, goal column, goal row, mode, two spells); repeatable")
+      ->type_name("T,C,R,F,LEVEL,HP,ATTACK,DEFENCE,AGILITY|T,C,R,F,V1,...,V15")
+      ->needs("--stage");
+  app.add_option("--battle", battleFile,
+                 "with --stage: a file of unit options, one a line ('party 0,3,4,2', 'enemy ...'; '#' comments)")
+      ->type_name("FILE")
+      ->check(nonEmpty())
       ->needs("--stage");
   app.add_option("--ending", o.ending, "play the ending of the first or the second story at once")
       ->type_name("1|2")
@@ -214,7 +161,8 @@ std::optional<int> readGameOptions(int argc, char** argv, const std::filesystem:
   cli::setUp(app);
   std::vector<std::string> party;
   std::vector<std::string> enemies;
-  declareGameOptions(app, o, party, enemies);
+  std::filesystem::path battleFile;
+  declareGameOptions(app, o, party, enemies, battleFile);
 
   const auto settings = readSettingsFile(settingsFile);
   if (!settings) {
@@ -224,7 +172,7 @@ std::optional<int> readGameOptions(int argc, char** argv, const std::filesystem:
   // The file's values first; the command line then sets what it names again.
   if (auto end = applySettings(app, *settings, settingsFile.string())) return end;
   if (auto end = cli::parseCommandLine(app, argc, argv)) return end;
-  if (const auto units = readUnitOptions(party, enemies, o); !units) {
+  if (const auto units = readUnits(party, enemies, battleFile, o.units); !units) {
     std::fprintf(stderr, "kestrel: %s\n", printable(units.error().reason).c_str());
     return cli::kBadUsage;
   }

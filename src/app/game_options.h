@@ -6,16 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "app/unit_options.h"
 #include "platform/pixel_format.h"
 
 namespace kestrel {
-
-// One --party or --enemy value: its numbers in order, and the option as it
-// was given, which the messages about it name.
-struct UnitOption {
-  std::vector<int> values;
-  std::string text;
-};
 
 // Everything `kestrel` can be told, from the settings file and then the
 // command line.
@@ -33,8 +27,7 @@ struct GameOptions {
   bool skipOpening = false;  // start at the title, as after the opening movie
   std::optional<uint32_t> seed;
   int stage = 0;   // --stage N: the battle of stage N
-  std::vector<UnitOption> party;    // --party K,C,R,F[,LEVEL[,HP]]
-  std::vector<UnitOption> enemies;  // --enemy T,C,R,F,LEVEL,HP,ATTACK,DEFENCE,AGILITY
+  UnitOptions units;  // --party, --enemy and the --battle file's
   int ending = 0;  // --ending 1|2: play that ending at once
   std::filesystem::path record;
   // headless runs

@@ -32,6 +32,9 @@ nlohmann::ordered_json enemyJson(const EnemyUnit& e) {
   j["status"] = e.status;
   j["facing"] = e.facing;
   j["acted"] = e.acted;
+  j["mode"] = e.mode;
+  j["hp"] = e.stats[enemy_stat::kHp];
+  j["mp"] = e.stats[enemy_stat::kMp];
   j["stats"] = e.stats;
   return j;
 }
@@ -78,6 +81,7 @@ nlohmann::ordered_json battleDumpJson(BattleScene& scene) {
   nlohmann::ordered_json effects = nlohmann::ordered_json::array();
   for (const Effect& e : scene.effects->effects) effects.push_back(effectJson(e));
   j["effects"] = effects;
+  j["spellIdle"] = scene.spells->idle;
   j["arrowState"] = scene.effects->arrowState;
   j["circleState"] = scene.effects->circleState;
   return j;

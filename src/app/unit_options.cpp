@@ -105,14 +105,17 @@ Result<> addUnitOption(UnitOptions& units, const std::string& kind, const std::s
 Result<> addBattleFile(UnitOptions& units, const std::filesystem::path& file) {
   auto bytes = readWholeFile(file, file_limit::kSettings);
   if (!bytes) return fail("--battle " + file.string() + ": " + bytes.error().reason);
-  const std::string text(bytes->begin(), bytes->end());
+  return addBattleText(units, std::string(bytes->begin(), bytes->end()), file.string());
+}
+
+Result<> addBattleText(UnitOptions& units, const std::string& text, const std::string& name) {
   std::size_t from = 0;
   for (int line = 1; from <= text.size(); ++line) {
     const std::size_t end = std::min(text.find('\n', from), text.size());
     const std::string content = trimmed(std::string_view(text).substr(from, end - from));
     from = end + 1;
     if (content.empty() || content[0] == '#') continue;
-    const std::string where = file.string() + ":" + std::to_string(line);
+    const std::string where = name + ":" + std::to_string(line);
     const std::size_t space = content.find_first_of(" \t");
     if (space == std::string::npos) return fail(where + ": '" + content + "' names no value");
     std::string kind = content.substr(0, space);

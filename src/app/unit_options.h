@@ -36,5 +36,7 @@ Result<> addUnitOption(UnitOptions& units, const std::string& kind, const std::s
 // "--enemy 60,8,4,3,3,40,25,10,8"; blank lines and lines starting with '#'
 // are skipped. A refusal names the file and the line.
 Result<> addBattleFile(UnitOptions& units, const std::filesystem::path& file);
+// The same for a battle file's text, `name` standing for the file.
+Result<> addBattleText(UnitOptions& units, const std::string& text, const std::string& name);
 
 }  // namespace kestrel

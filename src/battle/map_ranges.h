@@ -105,6 +105,8 @@ class MapRanges {
   // The marker animation clock in frames, 0 <= clock < 10; it runs only
   // while the overlay is drawn.
   double markerClock = 0;
+  // The fills made so far, for the measure of what the decisions cost.
+  uint64_t fills = 0;
 
  private:
   // The cheapest cost of every cell when a fill starts on a cleared grid

@@ -111,6 +111,7 @@ MapRanges::FillLimit MapRanges::fillLimit(int column, int row, int budget, Range
 
 void MapRanges::fillMoveRange(int column, int row, int points) {
   if (!contains(column, row)) return;
+  ++fills;
   writeOrigin(column, row);
   const int budget = std::min(points, kMaxBudget);
   moveFrom(column, row, budget, 0, fillLimit(column, row, budget, RangeRule::Walk));
@@ -119,6 +120,7 @@ void MapRanges::fillMoveRange(int column, int row, int points) {
 
 void MapRanges::fillReach(int column, int row, int steps) {
   if (!contains(column, row)) return;
+  ++fills;
   writeOrigin(column, row);
   const int budget = std::min(steps, kMaxBudget);
   reachFrom(column, row, budget, 0, false, fillLimit(column, row, budget, RangeRule::Reach));
@@ -127,6 +129,7 @@ void MapRanges::fillReach(int column, int row, int steps) {
 
 void MapRanges::fillWalkable(int column, int row, int steps) {
   if (!contains(column, row)) return;
+  ++fills;
   if (steps == 0) steps = kDefaultWalkableSteps;
   writeOrigin(column, row);
   const int budget = std::min(steps, kMaxBudget);

@@ -44,11 +44,11 @@ void paintAura(const MagicFrame& m) {
 }
 
 // A jagged bolt from the top of the frame to the cell, struck anew every
-// other frame, with a branch and a flash where it lands.
+// frame, with a branch and a flash where it lands; every third frame it
+// flickers dim.
 void paintBolt(const MagicFrame& m) {
-  const int strike = m.index / 2;
-  const bool lit = m.index % 2 == 0 || m.scatter(strike, 7) > 0.5f;
-  const float flash = lit ? 1.0f : 0.45f;
+  const int strike = m.index;
+  const float flash = m.index % 3 == 2 ? 0.5f : 1.0f;
   Point at{m.cell.x + (m.scatter(strike, 2) - 0.5f) * 20, 0};
   const int steps = 9;
   for (int s = 1; s <= steps; ++s) {

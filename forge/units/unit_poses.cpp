@@ -40,11 +40,11 @@ constexpr std::array<Pose, 5> kThrust = {{
 // gathers and swells over them, held, then the spell is flung ahead.
 constexpr std::array<Pose, kCasterCastFrames> kCasterCast = {{
   {0, 0.1f, 0, 0.5f, 60, 120, 0.1f, 70, 0, false, 0, false},
-  {0.3f, 0.1f, -0.5f, 0.5f, 95, 150, 0.2f, 110, 0, false, 1, false},
-  {0.6f, 0.1f, -1.0f, 0, 125, 170, 0.2f, 140, 0, false, 1, false},
-  {1.0f, 0.1f, -1.5f, 0, 150, 180, 0.2f, 160, 0, false, 2, false},
-  {1.2f, 0.1f, -1.5f, 0, 160, 185, 0.2f, 170, 0, false, 2, false},
-  {0.4f, 0.5f, 2.0f, 1.0f, 110, 110, 0.4f, 100, 0, false, 2, false},
+  {0.3f, 0.1f, -0.5f, 0.5f, 80, 150, 0.2f, 110, 0, false, 1, false},
+  {0.6f, 0.1f, -1.0f, 0, 95, 165, 0.2f, 140, 0, false, 1, false},
+  {1.0f, 0.1f, -1.5f, 0, 105, 175, 0.2f, 155, 0, false, 2, false},
+  {1.2f, 0.1f, -1.5f, 0, 110, 180, 0.2f, 160, 0, false, 2, false},
+  {0.4f, 0.5f, 2.0f, 1.0f, 100, 110, 0.4f, 100, 0, false, 2, false},
   {0, 0.6f, 2.5f, 1.5f, 90, 95, 0.5f, 85, 0, false, 1, false},
 }};
 // clang-format on

@@ -36,6 +36,17 @@ constexpr std::array<Pose, 5> kThrust = {{
   {-0.5f, 0.9f, 4.0f, 2.0f, 95, 90, 0.4f, 95, 0, false, 0, false},
   {0, 0.6f, 2.0f, 1.0f, 70, 85, 0.3f, 75, 0, false, 0, false},
 }};
+// A caster's casting, columns 7 to 13: the hands come up, the light
+// gathers and swells over them, held, then the spell is flung ahead.
+constexpr std::array<Pose, kCasterCastFrames> kCasterCast = {{
+  {0, 0.1f, 0, 0.5f, 60, 120, 0.1f, 70, 0, false, 0, false},
+  {0.3f, 0.1f, -0.5f, 0.5f, 80, 150, 0.2f, 110, 0, false, 1, false},
+  {0.6f, 0.1f, -1.0f, 0, 95, 165, 0.2f, 140, 0, false, 1, false},
+  {1.0f, 0.1f, -1.5f, 0, 105, 175, 0.2f, 155, 0, false, 2, false},
+  {1.2f, 0.1f, -1.5f, 0, 110, 180, 0.2f, 160, 0, false, 2, false},
+  {0.4f, 0.5f, 2.0f, 1.0f, 100, 110, 0.4f, 100, 0, false, 2, false},
+  {0, 0.6f, 2.5f, 1.5f, 90, 95, 0.5f, 85, 0, false, 1, false},
+}};
 // clang-format on
 
 // How each gear is carried at rest.
@@ -59,7 +70,16 @@ const std::array<Pose, 5>& blowOf(Gear gear) {
 }
 }  // namespace
 
-Pose poseOf(int column, Gear gear) {
+Pose casterCastPose(int step, Gear gear) {
+  Pose p = kCasterCast[static_cast<std::size_t>(step)];
+  // A staff rides up with the hand; any other weapon keeps its own angle.
+  if (gear != Gear::Staff) p.weapon = 100;
+  return p;
+}
+
+Pose poseOf(int column, Gear gear, bool caster) {
+  if (caster && column >= bl::kFrameBlow && column < bl::kFrameBlankFirst)
+    return casterCastPose(column - bl::kFrameBlow, gear);
   Pose p;
   p.weapon = restWeapon(gear);
   const bool longShaft = gear == Gear::Spear || gear == Gear::Staff;

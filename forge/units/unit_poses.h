@@ -27,6 +27,13 @@ struct Pose {
 };
 
 // The pose of frame column `column` (0..13) for a unit holding `gear`.
-Pose poseOf(int column, Gear gear);
+// A caster (a type that fights by magic alone) has no blow: its columns 7
+// to 13 are one long casting, since its spells are cast from column 7.
+Pose poseOf(int column, Gear gear, bool caster = false);
+
+// The frames of a caster's long casting: the hands rising, the light
+// gathering, held high, then thrown ahead.
+inline constexpr int kCasterCastFrames = 7;
+Pose casterCastPose(int step, Gear gear);
 
 }  // namespace kestrel::forge::units

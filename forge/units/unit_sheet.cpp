@@ -43,12 +43,19 @@ Canvas unitFrame(int type, bool late, int facing, int column) {
   const Gear gear = gearOf(type, look);
   // A frozen unit stands as it stood when the ice took it.
   const int posed = column == bl::kFrameFrozen ? bl::kFrameIdle : column;
+  const UnitTypeInfo& info = UnitTypeTable[static_cast<size_t>(type)];
+  Canvas frame = unitFrameInPose(type, late, facing, poseOf(posed, gear, info.noWeapon != 0));
+  tintFrame(frame, column);
+  return frame;
+}
+
+Canvas unitFrameInPose(int type, bool late, int facing, const Pose& pose) {
+  const UnitLook& look = unitLook(type, late);
   Sketch sketch;
-  sketchUnit(sketch, look, gear, UnitTypeTable[static_cast<size_t>(type)].flying != 0, poseOf(posed, gear),
+  sketchUnit(sketch, look, gearOf(type, look), UnitTypeTable[static_cast<size_t>(type)].flying != 0, pose,
              stanceOf(facing));
   Canvas frame = Canvas::transparent(bl::kFrameWidth, bl::kFrameHeight);
   sketch.render(frame, rgb(kOutline));
-  tintFrame(frame, column);
   return frame;
 }
 

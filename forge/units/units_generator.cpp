@@ -1,11 +1,12 @@
 // The "units" kind: the battle field's unit sheets (every type, and the
 // late-story looks), the faces of the information boxes, the shadow under
-// each unit and the facing arrows.
+// each unit, the facing arrows and the two demons' bodies.
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "forge/forge.h"
+#include "forge/units/demon_sheet.h"
 #include "forge/units/unit_looks.h"
 #include "forge/units/unit_marks.h"
 #include "forge/units/unit_portraits.h"
@@ -16,8 +17,8 @@
 namespace kestrel::forge::units {
 
 namespace {
-// The two face sheets, the shadow and the arrows.
-constexpr int kSharedPictures = 4;
+// The two face sheets, the shadow, the arrows and the two demons.
+constexpr int kSharedPictures = 6;
 
 struct SheetJob {
   int type;
@@ -51,6 +52,8 @@ void run(Output& out) {
       case 0: out.writePicture(".\\spr\\cinfo0.pxr", portraitSheet(false)); break;
       case 1: out.writePicture(".\\spr\\cinfo1.pxr", portraitSheet(true)); break;
       case 2: out.writePicture(".\\spr\\shadow.pxr", shadowPicture()); break;
+      case 3: out.writePicture(".\\spr\\devil0.pxr", demonSheet(0)); break;
+      case 4: out.writePicture(".\\spr\\devil1.pxr", demonSheet(1)); break;
       default: out.writePicture(".\\spr\\arrow.pxr", arrowPicture()); break;
     }
   });
@@ -58,7 +61,7 @@ void run(Output& out) {
 
 int files() { return static_cast<int>(sheetJobs().size()) + kSharedPictures; }
 
-const Registration reg{{"units", "unit sheets, faces, shadow and facing arrows of the battle field", &run, &files}};
+const Registration reg{{"units", "unit sheets, faces, shadow, facing arrows and demons of the battle field", &run, &files}};
 }  // namespace
 
 }  // namespace kestrel::forge::units

@@ -339,6 +339,39 @@ inline constexpr int kRosterRightX = 324;
 inline constexpr int kRosterTop = 70;
 inline constexpr int kRosterPerColumn = 5;
 
+// --- The demons' bodies ".\spr\devil0.pxr" (type 40), "devil1.pxr" (41) ---
+// Five rows of eight frames; inside a frame, the corner of the demon's cell.
+struct DemonSheet {
+  int width;
+  int height;
+  int frameWidth;
+  int frameHeight;
+  int cellX;
+  int cellY;
+};
+inline constexpr DemonSheet kDemonSheets[2] = {
+    {1312, 770, 164, 154, 54, 123},
+    {2104, 1425, 263, 285, 83, 223},
+};
+inline constexpr int kDemonFramesPerRow = 8;
+inline constexpr int kDemonRows = 5;
+// Rows: idle (and every state without a row of its own), the body blow, the
+// casting, struck, dying.
+inline constexpr int kDemonRowIdle = 0;
+inline constexpr int kDemonRowBlow = 1;
+inline constexpr int kDemonRowCast = 2;
+inline constexpr int kDemonRowStruck = 3;
+inline constexpr int kDemonRowDying = 4;
+// The body blow lands at this frame and ends at the row's end.
+inline constexpr int kDemonBlowStrikeFrame = 4;
+inline constexpr int kDemonBlowEndFrame = 8;
+// Demon 0 (type 40) or 1 (type 41): frame `frame` of row `row`.
+constexpr Rect demonFrame(int demon, int row, int frame) {
+  const DemonSheet& s = kDemonSheets[demon];
+  const int x = s.frameWidth * frame, y = s.frameHeight * row;
+  return {x, y, x + s.frameWidth, y + s.frameHeight};
+}
+
 // --- Every fixed picture of the battle field, with the size the game loads
 // it at (the unit sheets, casting circles and specials come per unit or cast).
 struct FixedPicture {

@@ -10,7 +10,10 @@
 #include <string>
 
 #include "battle/battle_picture_layout.h"
+#include "forge/common/picture.h"
 #include "forge/forge.h"
+#include "forge/units/unit_figure.h"
+#include "forge/units/unit_sheet.h"
 #include "media/pxr.h"
 #include "platform/game_files.h"
 #include "rules/unit_type_table.h"
@@ -81,7 +84,8 @@ class UnitPictures : public ::testing::Test {
 };
 
 TEST_F(UnitPictures, WritesEveryFileAtTheSizeTheGameCuts) {
-  std::set<std::string> expected = {"spr/cinfo0.pxr", "spr/cinfo1.pxr", "spr/shadow.pxr", "spr/arrow.pxr"};
+  std::set<std::string> expected = {"spr/cinfo0.pxr", "spr/cinfo1.pxr", "spr/shadow.pxr", "spr/arrow.pxr",
+                                    "spr/devil0.pxr", "spr/devil1.pxr"};
   for (int t = 0; t < kUnitTypeCount; ++t) expected.insert(sheetPath(t, false));
   for (const int t : kLateTypes) expected.insert(sheetPath(t, true));
   EXPECT_EQ(written, expected);  // so the late sheets are exactly those, 07 without one
@@ -95,7 +99,9 @@ TEST_F(UnitPictures, WritesEveryFileAtTheSizeTheGameCuts) {
   } shared[] = {{"spr/cinfo0.pxr", bl::kPortraitSheetSize, bl::kPortraitSheetSize},
                 {"spr/cinfo1.pxr", bl::kPortraitSheetSize, bl::kPortraitSheetSize},
                 {"spr/shadow.pxr", bl::kShadowWidth, bl::kShadowHeight},
-                {"spr/arrow.pxr", bl::kArrowSheetWidth, bl::kArrowSheetHeight}};
+                {"spr/arrow.pxr", bl::kArrowSheetWidth, bl::kArrowSheetHeight},
+                {"spr/devil0.pxr", 1312, 770},
+                {"spr/devil1.pxr", 2104, 1425}};
   for (const auto& s : shared) {
     const PxrPicture p = picture(s.path);
     EXPECT_EQ(p.width, s.width) << s.path;
@@ -117,6 +123,78 @@ TEST_F(UnitPictures, FramesHoldAFigureAndTheBlankColumnsNothing) {
           ASSERT_GT(ink, 250) << name << " facing " << facing << " column " << column;
         }
       }
+    }
+  }
+}
+
+// The types that fight by magic alone cast from column 7: their columns 7
+// to 13 are a casting of their own, each frame unlike the blow a weapon
+// type would strike in that column and unlike the frame before it.
+TEST_F(UnitPictures, CastersCastThroughTheBlowColumns) {
+  int casters = 0;
+  for (int t = 0; t < kUnitTypeCount; ++t) {
+    if (UnitTypeTable[static_cast<size_t>(t)].noWeapon == 0) continue;
+    ++casters;
+    const PxrPicture& sheet = sheets.at({t, false});
+    for (int facing = 1; facing <= 4; ++facing) {
+      for (int column = bl::kFrameBlow; column < bl::kFrameBlankFirst; ++column) {
+        const FrameView f = frameOf(sheet, facing, column);
+        ASSERT_GT(f.ink(0, 0, bl::kFrameWidth, bl::kFrameHeight), 250) << sheetPath(t, false) << " column " << column;
+        const FrameView before = frameOf(sheet, facing, column - 1);
+        int changed = 0;
+        for (int y = 0; y < bl::kFrameHeight; ++y)
+          for (int x = 0; x < bl::kFrameWidth; ++x) changed += f.at(x, y) != before.at(x, y);
+        EXPECT_GT(changed, 20) << sheetPath(t, false) << " facing " << facing << " column " << column;
+        if (column >= bl::kFrameCast) continue;
+        const PxrPicture blow = toPxr(units::unitFrameInPose(t, false, facing, units::poseOf(column, units::gearOf(t, units::unitLook(t, false)))),
+                                      Keying::ColourKeyed, column * bl::kFrameWidth, (facing - 1) * bl::kFrameHeight);
+        int unlike = 0;
+        for (int y = 0; y < bl::kFrameHeight; ++y)
+          for (int x = 0; x < bl::kFrameWidth; ++x) unlike += f.at(x, y) != blow.at(x, y);
+        EXPECT_GT(unlike, 40) << sheetPath(t, false) << " facing " << facing << " column " << column
+                              << " is still the blow";
+      }
+    }
+  }
+  EXPECT_GE(casters, 10);
+}
+
+// The demons' bodies: every frame of the five rows holds the body, standing
+// on its cell (the lowest ink just under the cell's corner plus the feet's
+// drop) and clear of the frame's sides; the rows differ from the idle row.
+TEST_F(UnitPictures, DemonFramesHoldTheBodyOnItsCell) {
+  for (int demon = 0; demon < 2; ++demon) {
+    const std::string name = "spr/devil" + std::to_string(demon) + ".pxr";
+    const PxrPicture sheet = picture(name);
+    const bl::DemonSheet& size = bl::kDemonSheets[demon];
+    ASSERT_EQ(sheet.at(0, 0), 0) << name;
+    for (int row = 0; row < bl::kDemonRows; ++row)
+      for (int k = 0; k < bl::kDemonFramesPerRow; ++k) {
+        const Rect r = bl::demonFrame(demon, row, k);
+        ASSERT_LE(r.right, sheet.width) << name;
+        ASSERT_LE(r.bottom, sheet.height) << name;
+        const FrameView f{sheet, r.left, r.top};
+        const int w = size.frameWidth, h = size.frameHeight;
+        EXPECT_GT(f.ink(0, 0, w, h), w * h / 12) << name << " row " << row << " frame " << k;
+        EXPECT_EQ(f.ink(0, 0, 1, h) + f.ink(w - 1, 0, w, h), 0) << name << " row " << row << " frame " << k;
+        int lowest = -1;
+        for (int y = 0; y < h; ++y)
+          if (f.ink(0, y, w, y + 1) > 0) lowest = y;
+        EXPECT_GT(lowest, size.cellY) << name << " row " << row << " frame " << k << " floats above its cell";
+        int left = w, right = -1;
+        for (int x = 0; x < w; ++x)
+          if (f.ink(x, lowest - 3, x + 1, lowest + 1) > 0) left = std::min(left, x), right = std::max(right, x);
+        EXPECT_NEAR((left + right) / 2, size.cellX + 28, 12) << name << " row " << row << " frame " << k;
+      }
+    // Each acting row is its own: not a copy of the idle one.
+    for (int row = 1; row < bl::kDemonRows; ++row) {
+      int changed = 0;
+      for (int k = 0; k < bl::kDemonFramesPerRow; ++k) {
+        const Rect a = bl::demonFrame(demon, 0, k), b = bl::demonFrame(demon, row, k);
+        for (int y = 0; y < size.frameHeight; ++y)
+          for (int x = 0; x < size.frameWidth; ++x) changed += sheet.at(a.left + x, a.top + y) != sheet.at(b.left + x, b.top + y);
+      }
+      EXPECT_GT(changed, size.frameWidth * size.frameHeight / 10) << name << " row " << row;
     }
   }
 }

@@ -9,14 +9,14 @@
 
 namespace kestrel::forge::charinfo {
 
-PxrPicture backPicture();     // ".\hinfo\h-back.pxr", opaque
-PxrPicture boxPicture();      // ".\hinfo\h1-box.pxr"
-PxrPicture personPicture();   // ".\hinfo\h2-person.pxr"
-PxrPicture outfitPicture();   // ".\hinfo\h3-outfit.pxr"
-PxrPicture skillPicture();    // ".\hinfo\h4-skill.pxr"
-PxrPicture toolPicture();     // ".\hinfo\h5-tool.pxr"
-PxrPicture buttonPicture();   // ".\hinfo\h-button.pxr"
-PxrPicture exitPicture();     // ".\hinfo\h-exit.pxr"
+PxrPicture backPicture();             // ".\hinfo\h-back.pxr", opaque
+PxrPicture boxPicture();              // ".\hinfo\h1-box.pxr"
+PxrPicture personPicture();           // ".\hinfo\h2-person.pxr"
+PxrPicture outfitPicture();           // ".\hinfo\h3-outfit.pxr"
+PxrPicture skillPicture();            // ".\hinfo\h4-skill.pxr"
+PxrPicture toolPicture();             // ".\hinfo\h5-tool.pxr"
+PxrPicture buttonPicture();           // ".\hinfo\h-button.pxr"
+PxrPicture exitPicture();             // ".\hinfo\h-exit.pxr"
 PxrPicture humansPicture(bool late);  // ".\hinfo\h-human.pxr", "h-human1.pxr"
 
 }  // namespace kestrel::forge::charinfo

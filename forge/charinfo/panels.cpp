@@ -39,7 +39,8 @@ Panel framedPanel(const L::PanelPicture& p, int x, int y) {
 
 // A label ending just before `right` on the row of text at y.
 void labelBefore(Panel& p, int right, int y, const std::string& key, int width = 80) {
-  letterIn(p.canvas, p.at(right - width, y - 2, right - 4, y + 15), words().text(key), labelStyle(kLabelSize), Align::Right, 8);
+  letterIn(p.canvas, p.at(right - width, y - 2, right - 4, y + 15), words().text(key), labelStyle(kLabelSize),
+           Align::Right, 8);
 }
 
 void heading(Panel& p, const Rect& box, const std::string& key) {
@@ -56,7 +57,8 @@ PxrPicture keyed(const Canvas& c, int originX, int originY) {
 // A page button: its word on a raised plate.
 void pageButton(Canvas& c, const Rect& box, const std::string& word, bool lit) {
   drawButton(c, box, lit);
-  letterIn(c, {box.left + 3, box.top, box.right - 3, box.bottom}, word, lit ? litLabelStyle(13) : labelStyle(13), Align::Centre, 9);
+  letterIn(c, {box.left + 3, box.top, box.right - 3, box.bottom}, word, lit ? litLabelStyle(13) : labelStyle(13),
+           Align::Centre, 9);
 }
 
 // A triangle pointing up or down in the middle of a 24 x 22 arrow plate.
@@ -78,8 +80,8 @@ PxrPicture backPicture() {
   letterIn(c, {6, 20, 82, 60}, words().text("title"), headingStyle(15), Align::Centre, 9);
   for (int k = 1; k <= L::kButtonCount; ++k) {
     const int top = L::kButtonDrawTop + L::kPageButtons.pitch * k;
-    pageButton(c, {0, top, L::kButtonImageWidth, top + L::kButtonRowHeight}, words().text("button." + std::to_string(k)),
-               false);
+    pageButton(c, {0, top, L::kButtonImageWidth, top + L::kButtonRowHeight},
+               words().text("button." + std::to_string(k)), false);
   }
   drawFrame(c, {L::kPortraitX - 3, L::kPortraitY - 3, L::kPortraitX + L::kPortraitWidth + 3,
                 L::kPortraitY + L::kPortraitHeight + 3});
@@ -100,8 +102,8 @@ PxrPicture boxPicture() {
     letterIn(c, {L::kBoxNameX, L::kBoxHpBarY - 4, L::kBoxHpBarX - 2, L::kBoxHpBarY + 9}, words().text("box.hp"),
              labelStyle(10), Align::Centre, 7);
     letterIn(c, {L::kBoxNameX, 44, L::kBoxMpBarX - 2, 56}, words().text("box.mp"), labelStyle(10), Align::Centre, 7);
-    letterIn(c, {L::kBoxLevelX - 22, L::kBoxLevelY - 1, L::kBoxLevelX + 2, L::kBoxLevelY + 13}, words().text("box.level"),
-             headingStyle(11), Align::Right, 8);
+    letterIn(c, {L::kBoxLevelX - 22, L::kBoxLevelY - 1, L::kBoxLevelX + 2, L::kBoxLevelY + 13},
+             words().text("box.level"), headingStyle(11), Align::Right, 8);
     place(sheet, c, lit ? L::kBoxLitOffset : 0, 0);
   }
   Canvas hp(L::kHpStrip.width(), L::kHpStrip.height(), rgb(0x000000));
@@ -139,14 +141,17 @@ PxrPicture outfitPicture() {
   const char* worn[] = {"outfit.weapon", "outfit.armour", "outfit.accessory", "outfit.accessory"};
   for (int k = 0; k < 4; ++k) {
     const int top = L::kWornSlots.top + L::kWornSlots.pitch * k;
-    drawWell(p.canvas, p.at(L::kWornSlots.left - 2, top - 2, L::kWornSlots.left + L::kWornSlots.width, top + L::kWornSlots.height));
-    letterIn(p.canvas, p.at(300, top + 4, L::kWornSlots.left - 4, top + 28), words().text(worn[k]), labelStyle(10), Align::Right, 7);
+    drawWell(p.canvas, p.at(L::kWornSlots.left - 2, top - 2, L::kWornSlots.left + L::kWornSlots.width,
+                            top + L::kWornSlots.height));
+    letterIn(p.canvas, p.at(300, top + 4, L::kWornSlots.left - 4, top + 28), words().text(worn[k]), labelStyle(10),
+             Align::Right, 7);
   }
-  letterIn(p.canvas, p.at(L::kBagSlots.left, 62, L::kBagSlots.left + L::kBagSlots.width, 76), words().text("outfit.bag"),
-           headingStyle(12), Align::Centre, 8);
+  letterIn(p.canvas, p.at(L::kBagSlots.left, 62, L::kBagSlots.left + L::kBagSlots.width, 76),
+           words().text("outfit.bag"), headingStyle(12), Align::Centre, 8);
   for (int k = 0; k < L::kBagSlots.count; ++k) {
     const int top = L::kBagSlots.top + L::kBagSlots.pitch * k;
-    drawWell(p.canvas, p.at(L::kBagSlots.left - 1, top, L::kBagSlots.left + L::kBagSlots.width, top + L::kBagSlots.height));
+    drawWell(p.canvas,
+             p.at(L::kBagSlots.left - 1, top, L::kBagSlots.left + L::kBagSlots.width, top + L::kBagSlots.height));
   }
   drawWell(p.canvas, p.at(L::kActionsX - 6, L::kActionsTop, 626, L::kActionsBottom));
   drawWell(p.canvas, p.at(312, 306, 628, 412));
@@ -195,8 +200,9 @@ PxrPicture buttonPicture() {
       Canvas c = Canvas::transparent(L::kButtonImageWidth, L::kButtonRowHeight);
       pageButton(c, {0, 0, L::kButtonImageWidth, L::kButtonRowHeight}, word, true);
       // The current page's button keeps a gold rim line, the hovered one is plain lit.
-      if (left == L::kCurrentLeft) c.fillRect({6, L::kButtonRowHeight - 4, L::kButtonImageWidth - 6, L::kButtonRowHeight - 2},
-                                              solid(rgb(0xFFE49A)));
+      if (left == L::kCurrentLeft)
+        c.fillRect({6, L::kButtonRowHeight - 4, L::kButtonImageWidth - 6, L::kButtonRowHeight - 2},
+                   solid(rgb(0xFFE49A)));
       place(sheet, c, left, L::kButtonRowHeight * (k - 1), 0, L::kButtonDrawTop + L::kPageButtons.pitch * k);
     }
   }

@@ -65,23 +65,23 @@ class CharacterScreen {
   };
 
   // Pictures.
-  Sprite backPicture;    // ".\hinfo\h-back.pxr", opaque
-  Sprite boxPicture;     // ".\hinfo\h1-box.pxr"
-  Sprite personPicture;  // ".\hinfo\h2-person.pxr"
-  Sprite outfitPicture;  // ".\hinfo\h3-outfit.pxr"
-  Sprite skillPicture;   // ".\hinfo\h4-skill.pxr"
-  Sprite toolPicture;    // ".\hinfo\h5-tool.pxr"
-  Sprite buttonPicture;  // ".\hinfo\h-button.pxr": lit buttons, digits, marks
-  Sprite exitPicture;    // ".\hinfo\h-exit.pxr"
-  Sprite itemIcons;      // ".\hinfo\itm.pxr": item n's 34 x 34 icon
+  Sprite backPicture;                 // ".\hinfo\h-back.pxr", opaque
+  Sprite boxPicture;                  // ".\hinfo\h1-box.pxr"
+  Sprite personPicture;               // ".\hinfo\h2-person.pxr"
+  Sprite outfitPicture;               // ".\hinfo\h3-outfit.pxr"
+  Sprite skillPicture;                // ".\hinfo\h4-skill.pxr"
+  Sprite toolPicture;                 // ".\hinfo\h5-tool.pxr"
+  Sprite buttonPicture;               // ".\hinfo\h-button.pxr": lit buttons, digits, marks
+  Sprite exitPicture;                 // ".\hinfo\h-exit.pxr"
+  Sprite itemIcons;                   // ".\hinfo\itm.pxr": item n's 34 x 34 icon
   std::unique_ptr<Sprite> portraits;  // ten 197 x 402 portraits
 
-  int page = 1;         // 1 overview, 2 person, 3 outfit, 4 skills, 5 tools, 6 leaving
-  int hoverButton = 0;  // left-hand button under the cursor, 6 exit
-  int hover = 0;        // element under the cursor on the page
+  int page = 1;          // 1 overview, 2 person, 3 outfit, 4 skills, 5 tools, 6 leaving
+  int hoverButton = 0;   // left-hand button under the cursor, 6 exit
+  int hover = 0;         // element under the cursor on the page
   int selectedSlot = 0;  // 1..10 on the outfit page
-  int dialog = 0;       // 1 give, 2 confirm a discard, 3 refusal message
-  int current = 0;      // the character shown
+  int dialog = 0;        // 1 give, 2 confirm a discard, 3 refusal message
+  int current = 0;       // the character shown
   int cursorX = 320, cursorY = 240;
   int battleCursorX = 0, battleCursorY = 0;
   std::array<Character, 10> characters{};

@@ -87,7 +87,8 @@ void CharacterScreen::drawPortrait(Surface& target) {
 // Frame 0 of the battle's cursor, whole or not at all.
 void CharacterScreen::drawCursor(Surface& target) {
   if (!scene_.menu || !scene_.menu->cursorPicture.sp_surface) return;
-  if (cursorX + battle_layout::kCursorWidth > target.width() || cursorY + battle_layout::kCursorHeight > target.height()) {
+  if (cursorX + battle_layout::kCursorWidth > target.width() ||
+      cursorY + battle_layout::kCursorHeight > target.height()) {
     const Rect cut{0, 0, std::min(battle_layout::kCursorWidth, target.width() - cursorX),
                    std::min(battle_layout::kCursorHeight, target.height() - cursorY)};
     blit(target, cursorX, cursorY, scene_.menu->cursorPicture, &cut, true);

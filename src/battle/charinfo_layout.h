@@ -89,7 +89,9 @@ inline constexpr int kPlus = 2;
 inline constexpr int kTimes = 3;
 inline constexpr int kMinus = 4;
 }  // namespace mark
-constexpr Rect digitRect(int d) { return {kGlyphWidth * d, kGlyphTop, kGlyphWidth * d + kGlyphWidth, kGlyphTop + kGlyphHeight}; }
+constexpr Rect digitRect(int d) {
+  return {kGlyphWidth * d, kGlyphTop, kGlyphWidth * d + kGlyphWidth, kGlyphTop + kGlyphHeight};
+}
 constexpr Rect markRect(int m) {
   const int x = kMarkLeft + kGlyphWidth * m;
   return {x, kGlyphTop, x + kGlyphWidth, kGlyphTop + kGlyphHeight};

@@ -50,7 +50,8 @@ void CharacterScreen::copyUnit(const Unit& unit) {
   c.mpPercent = percentOf(c.mp, c.maxMp);
   c.exp = s[stat::kExp];
   c.level = s[stat::kLevel];
-  for (int i = 0; i < kSlotCount; ++i) c.slots[static_cast<std::size_t>(i)] = s[static_cast<std::size_t>(stat::kWeapon + i)];
+  for (int i = 0; i < kSlotCount; ++i)
+    c.slots[static_cast<std::size_t>(i)] = s[static_cast<std::size_t>(stat::kWeapon + i)];
   for (int i = 0; i < kMaxSpells; ++i) {
     const int spell = s[static_cast<std::size_t>(stat::kSpells + i)];
     if (spell == kSpellEnd) break;

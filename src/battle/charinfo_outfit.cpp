@@ -18,7 +18,7 @@ constexpr int kEquipAction = 11;
 constexpr int kBagAction = 12;
 constexpr int kGiveAction = 13;
 constexpr int kThrowAction = 14;
-constexpr int kGiveFirst = 20;     // 20 + the receiving character
+constexpr int kGiveFirst = 20;  // 20 + the receiving character
 constexpr int kConfirmYes = 31;
 constexpr int kConfirmNo = 32;
 constexpr int kDialogGive = 1;
@@ -100,10 +100,8 @@ void CharacterScreen::pickSlot(int slot) {
   pickTimer = 0;
   dialog = 0;
   if (!again) return;
-  if (isWornSlot(slot))
-    bagSelected();
-  else
-    equipSelected();
+  if (isWornSlot(slot)) bagSelected();
+  else equipSelected();
 }
 
 // A bag item onto the body; a refusal says why, and nothing moves.

@@ -171,7 +171,8 @@ void CharacterScreen::drawSkills(Surface& target) {
     const SpellInfo* info = spellInfo(c.spells[static_cast<std::size_t>(k)]);
     if (!info) continue;
     const bool first = k < L::kSpellsPerColumn;
-    DrawString(target, first ? 338 : 481, first ? 100 + 30 * k : 30 * k - 50, info->name, hover == k + 1 ? kLitColour : 0);
+    DrawString(target, first ? 338 : 481, first ? 100 + 30 * k : 30 * k - 50, info->name,
+               hover == k + 1 ? kLitColour : 0);
   }
   if (hover < 1 || hover > c.spellCount) return;
   const SpellInfo* info = spellInfo(c.spells[static_cast<std::size_t>(hover - 1)]);

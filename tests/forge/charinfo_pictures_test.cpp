@@ -32,8 +32,8 @@ TEST(CharInfoPictures, EveryFileAtItsSizeWithItsPiecesPainted) {
   ASSERT_NE(it, all.end());
   it->run(out);
   std::map<std::string, PxrPicture> pictures;
-  for (const L::PanelPicture& p : {L::kBack, L::kBox, L::kPerson, L::kOutfit, L::kSkill, L::kTool, L::kButtons, L::kExit,
-                                   L::kHumans, L::kLateHumans}) {
+  for (const L::PanelPicture& p : {L::kBack, L::kBox, L::kPerson, L::kOutfit, L::kSkill, L::kTool, L::kButtons,
+                                   L::kExit, L::kHumans, L::kLateHumans}) {
     SCOPED_TRACE(p.name);
     auto loaded = loadPxrPicture(folder.path() / "hinfo" / (std::string(p.name).substr(8)));
     ASSERT_TRUE(loaded.has_value()) << loaded.error().reason;
@@ -41,10 +41,8 @@ TEST(CharInfoPictures, EveryFileAtItsSizeWithItsPiecesPainted) {
     EXPECT_EQ(loaded->height, p.height);
     const bool opaque = std::string(p.name) == L::kBack.name;
     const Rect whole{0, 0, p.width, p.height};
-    if (opaque)
-      EXPECT_EQ(painted(*loaded, whole), p.width * p.height) << "the background has no key";
-    else
-      EXPECT_EQ(loaded->at(0, 0), 0) << "the key at the top-left";
+    if (opaque) EXPECT_EQ(painted(*loaded, whole), p.width * p.height) << "the background has no key";
+    else EXPECT_EQ(loaded->at(0, 0), 0) << "the key at the top-left";
     pictures.emplace(p.name, std::move(*loaded));
   }
   const PxrPicture& box = pictures.at(L::kBox.name);

@@ -26,7 +26,7 @@ TEST(CharInfoHitTest, LeftButtonsAndExit) {
     int x, y, button;
   };
   const Case cases[] = {
-      {10, 304, 1}, {10, 305, 0}, {10, 315, 2}, {10, 276, 1}, {10, 275, 0}, {83, 280, 1}, {84, 280, 0},
+      {10, 304, 1}, {10, 305, 0}, {10, 315, 2}, {10, 276, 1}, {10, 275, 0},  {83, 280, 1},  {84, 280, 0},
       {10, 432, 5}, {10, 460, 5}, {10, 461, 0}, {10, 471, 0}, {335, 418, 6}, {334, 418, 0}, {335, 417, 0},
   };
   for (const Case& c : cases) EXPECT_EQ(pageButtonAt(c.x, c.y), c.button) << c.x << ", " << c.y;
@@ -333,7 +333,8 @@ TEST_F(CharInfo, DrawsIntoTheDrawTarget) {
     s.workSurface->fill(nullptr, 0);
     m.frame();
     const Surface& back = *screen->backPicture.sp_surface;
-    EXPECT_EQ(s.primary->at(300, 5), back.at(300, 5)) << (target == s.workSurface.get() ? "work surface" : "back buffer");
+    EXPECT_EQ(s.primary->at(300, 5), back.at(300, 5))
+        << (target == s.workSurface.get() ? "work surface" : "back buffer");
     EXPECT_EQ(s.primary->at(620, 20), back.at(620, 20));
   }
 }

@@ -5,6 +5,7 @@
 // rectangles by these numbers and the forge draws its pictures by the same
 // ones, so the two can never disagree.
 
+#include "battle/charinfo_layout.h"
 #include "platform/rect.h"
 
 namespace kestrel::battle_layout {
@@ -401,6 +402,17 @@ inline constexpr FixedPicture kFixedPictures[] = {
     {".\\spr\\star.pxr", kStarSheetWidth, kStarSheetHeight},
     {".\\hinfo\\itm.pxr", kItemSheetWidth, kItemSheetHeight},
     {".\\backgrd\\circle.pxr", kZoomCircleFrameWidth * kZoomCircleFrames, kZoomCircleFrameHeight},
+    // The character screen's, loaded with the battle.
+    {charinfo_layout::kBack.name, charinfo_layout::kBack.width, charinfo_layout::kBack.height},
+    {charinfo_layout::kBox.name, charinfo_layout::kBox.width, charinfo_layout::kBox.height},
+    {charinfo_layout::kPerson.name, charinfo_layout::kPerson.width, charinfo_layout::kPerson.height},
+    {charinfo_layout::kOutfit.name, charinfo_layout::kOutfit.width, charinfo_layout::kOutfit.height},
+    {charinfo_layout::kSkill.name, charinfo_layout::kSkill.width, charinfo_layout::kSkill.height},
+    {charinfo_layout::kTool.name, charinfo_layout::kTool.width, charinfo_layout::kTool.height},
+    {charinfo_layout::kButtons.name, charinfo_layout::kButtons.width, charinfo_layout::kButtons.height},
+    {charinfo_layout::kExit.name, charinfo_layout::kExit.width, charinfo_layout::kExit.height},
+    {charinfo_layout::kHumans.name, charinfo_layout::kHumans.width, charinfo_layout::kHumans.height},
+    {charinfo_layout::kLateHumans.name, charinfo_layout::kLateHumans.width, charinfo_layout::kLateHumans.height},
 };
 
 }  // namespace kestrel::battle_layout

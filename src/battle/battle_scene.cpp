@@ -151,6 +151,10 @@ void BattleScene::unitStruck(Unit* struck) {
   if (party && party->selected == struck) party->selected = nullptr;
 }
 
+void BattleScene::slotsChanged(int character, const std::array<int32_t, 10>& slots) {
+  if (charInfo) charInfo->slotsChanged(character, slots);
+}
+
 int BattleScene::cursorMapX() const {
   return static_cast<int>(map->scrollX) + (menu ? menu->cursorX : 0);
 }
@@ -201,6 +205,7 @@ void BattleScene::drawMap() {
 
 void BattleScene::frame(int32_t frameMs) {
   frameDeltaMs = frameMs;
+  battleClicks.consumed = false;
   // The stage transitions draw their own frames in state 21 once they are
   // part of the battle; until then the battle frame runs on beneath them.
   if (state == kSceneCharacterScreen) {
@@ -212,7 +217,6 @@ void BattleScene::frame(int32_t frameMs) {
     return;
   }
 
-  battleClicks.consumed = false;
   if (menu) state = menu->update(state);
   map->update(state, spells ? spells->quakePattern : 0, frameDeltaMs);
   // While the camera pans the units stand still (they are still drawn).

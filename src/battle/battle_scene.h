@@ -98,6 +98,7 @@ class BattleScene : public CombatBattle {
   void enemyCounters(EnemyUnit* counter, Unit* target) override;
   void unitCounters(Unit* counter, EnemyUnit* target) override;
   void unitStruck(Unit* struck) override;
+  void slotsChanged(int character, const std::array<int32_t, 10>& slots) override;
 
   // The cell under the cursor and the map point under it.
   int cursorMapX() const;

@@ -33,9 +33,9 @@ int BattleMenu::chooseMainEntry(int entry) {
       break;
     case menu_entry::kConditions: state = menu_state::kConditions; break;
     case menu_entry::kCharacter:
-      if (scene_.charInfo) scene_.charInfo->openCharInfo();
+      // With no one present the screen does not open: the battle goes on.
       state = menu_state::kIdle;
-      next = kSceneCharacterScreen;
+      next = scene_.charInfo && scene_.charInfo->openCharInfo() ? kSceneCharacterScreen : kScenePlay;
       break;
     case menu_entry::kOverview:
       openOverview();

@@ -35,6 +35,7 @@ TEST(MenuChoices, MainMenuEntriesLeadToTheirStates) {
   };
   for (const Case& c : cases) {
     MenuRig m;
+    m.partyUnit(0, 2, 2);  // the character screen opens on someone present
     SoundLog sounds(m.rig);
     openMain(m);
     m.cursorAt(110, 100 + 11 + 21 * c.row + 3);

@@ -84,14 +84,14 @@ TEST_F(SceneFrame, TheCaptureFreezesTheFrameDrawnSoFar) {
   EXPECT_NE(shown().at(320, 300), temp.at(320, 300));
 }
 
-TEST_F(SceneFrame, TheCharacterScreenStateOnlyPresents) {
+TEST_F(SceneFrame, TheCharacterScreenStateShowsOnlyTheScreen) {
   scene->state = kSceneCharacterScreen;
   scene->map->scrollX = 0;
   rig.screen.backBuffer->fill(nullptr, 0);
   battleShared.unitsBusy = 1;
   rig.frame(*scene);
   EXPECT_EQ(battleShared.unitsBusy, 1);  // no battle frame ran
-  EXPECT_EQ(shown().at(5, 5), 0);
+  EXPECT_EQ(shown().at(300, 5), scene->charInfo->backPicture.sp_surface->at(300, 5));
 }
 
 TEST(SceneZoom, TheStepsPerFrameFollowThePointAndTheMapsEdges) {

@@ -102,14 +102,16 @@ TEST(SpellPlay, AFrameTimeAbove100MsCountsAs100) {
 }
 
 TEST(SpellPlay, AForgottenUnitIsLandedOnByNobody) {
-  MagicRig m;
-  EnemyUnit& caster = m.addEnemy(10, 8);
-  Unit& u = m.addUnit(0, 4, 4);
-  m.enemyCasts(caster, 8, 4, 4);
-  m.spells().forget(&u);
-  m.playToEnd();
-  EXPECT_EQ(u.stats[stat::kHp], 300);
-  EXPECT_TRUE(m.spawnsOf(effect_kind::kNumber).empty());
+  for (const bool forgotten : {false, true}) {
+    MagicRig m;
+    EnemyUnit& caster = m.addEnemy(10, 8);
+    Unit& u = m.addUnit(0, 4, 4);
+    m.enemyCasts(caster, 8, 4, 4);
+    if (forgotten) m.spells().forget(&u);
+    m.playToEnd();
+    EXPECT_EQ(u.stats[stat::kHp] == 300, forgotten);
+    EXPECT_EQ(m.spawnsOf(effect_kind::kNumber).empty(), forgotten);
+  }
 }
 
 TEST(SpellPlay, AForgottenEnemyIsLandedOnByNobody) {

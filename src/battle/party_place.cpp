@@ -161,6 +161,7 @@ void PartyList::clearReferencesTo(const Unit* unit) {
   if (scene_.menu) scene_.menu->forgetUnit(unit);
   if (scene_.enemies && scene_.enemies->target == unit) scene_.enemies->target = nullptr;
   if (scene_.allies && scene_.allies->fellowTarget == unit) scene_.allies->fellowTarget = nullptr;
+  if (scene_.spells) scene_.spells->forget(unit);
 }
 
 void PartyList::removeUnit(Unit* unit) {

@@ -49,6 +49,9 @@ TEST_F(CastTest, ACastOfAnUnselectedUnitLeavesTheSelectionAlone) {
   a.party().selected = &other;
   a.scene->effects->circleState = kCircleEnded;
   a.tick(u);
+  // Nothing was prepared: the spell ends in the player's next frame.
+  a.scene->spells->update();
+  a.tick(u);
   EXPECT_EQ(u.state, unit_state::kIdle);
   EXPECT_EQ(a.party().selected, &other);
 }

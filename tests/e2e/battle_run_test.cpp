@@ -245,6 +245,22 @@ TEST(BattleRun, ASpecialAttackZoomsInStrikesAndZoomsOut) {
   ASSERT_TRUE(zoom);
 }
 
+TEST(BattleRun, ASpellIsAimedCastAndLandsOnTheEnemy) {
+  // The archer knows her first spell, a leaf cutter (15 MP, 6 cells), from level 5.
+  Script s;
+  s.endBanner().to(cellX(2), unitY(4)).click().clickAt(cellX(2), cellY(4)).wait(10);
+  s.to(commandX(2), commandY(4, 2)).to(56 * 2 - 22 + 75 + 66 + 6 + 50, 48 * 4 - 35 + 32 + 21 + 10).click().wait(3);
+  s.clickAt(cellX(5), cellY(4)).wait(60).shot("cast.png").wait(200);
+  auto r = play({"--party", "6,2,4,4", "--party", "0,0,4,4", "--enemy", "60,5,4,3,3,2000,25,10,8"}, s);
+  ASSERT_EQ(r->result.exitCode, 0) << r->result.err;
+  const Dump& u = partyUnit(r->dump, 6);
+  EXPECT_EQ(u["stats"][stat::kMp], u["stats"][stat::kMaxMp].get<int>() - 15);
+  EXPECT_EQ(u["done"], 1);
+  EXPECT_EQ(u["state"], 0);
+  EXPECT_EQ(r->dump["battle"]["spellIdle"], 1) << "the spell has played";
+  EXPECT_LT(r->dump["battle"]["enemies"][0]["hp"], 2000) << "and landed";
+}
+
 TEST(BattleRun, APotionHealsTheUnitAndLeavesTheStock) {
   Script s;
   s.endBanner().to(cellX(6), unitY(4)).click().clickAt(cellX(6), cellY(4)).wait(10);

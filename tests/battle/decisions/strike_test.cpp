@@ -54,8 +54,9 @@ TEST(StrikeInReach, TheNearerOrWeakerUnitIsTheVictim) {
   for (const Case& c : cases) {
     DecisionRig d;
     EnemyUnit& e = d.addEnemy(3, 3, 1, bow);
-    Unit& a = d.addUnit(c.aCol, c.aRow, 1, c.aHp);
-    Unit& b = d.addUnit(c.bCol, c.bRow, 1, c.bHp);
+    // Neither faces the knock-back direction (1).
+    Unit& a = d.addUnit(c.aCol, c.aRow, 2, c.aHp);
+    Unit& b = d.addUnit(c.bCol, c.bRow, 2, c.bHp);
     ASSERT_TRUE(strikeInReach(e, 2, 1));
     EXPECT_EQ(d.scene->enemies->target, c.bChosen ? &b : &a) << c.aCol << "," << c.aRow << " vs " << c.bCol << "," << c.bRow;
   }

@@ -3,9 +3,9 @@
 // take-off.
 #include <gtest/gtest.h>
 
+#include "battle/decision_parts.h"
 #include "battle/decisions/decision_rig.h"
 #include "battle/decisions/type_finder.h"
-#include "battle/decision_parts.h"
 #include "rules/codes.h"
 
 namespace kestrel {

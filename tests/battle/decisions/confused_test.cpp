@@ -52,7 +52,7 @@ TEST(Confused, ItsStrikeTakesTheNearestInReachPartyBeforeAllies) {
   const int bow = testing::enemyTypeWith(false, reach::kBow);
   DecisionRig d;
   EnemyUnit& e = d.addEnemy(3, 3, 1, bow);
-  d.addEnemy(3, 0);  // three cells off
+  d.addEnemy(3, 0);           // three cells off
   Unit& u = d.addUnit(1, 3);  // two
   ASSERT_TRUE(confusedStrike(e));
   EXPECT_EQ(d.scene->enemies->target, &u);

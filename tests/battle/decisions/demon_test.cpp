@@ -20,7 +20,7 @@ struct DemonCase {
   int type;
   double altitude;
   int mp, hp;
-  int roll;            // the d3, -1 when none is drawn
+  int roll;              // the d3, -1 when none is drawn
   int unitCol, unitRow;  // -1: nobody near
   Chosen chosen;
 };

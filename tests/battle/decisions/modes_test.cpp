@@ -30,8 +30,8 @@ void setMp(EnemyUnit& e, int mp, int maxMp) {
 void rollSpecial(bool yes) { seedRandom(DecisionRig::seedDrawing(3, {yes ? 1 : 0})); }
 
 const ModeCase kCases[] = {
-    {"ChargeWithNobodyGivesUp", [](DecisionRig& d) -> EnemyUnit& { return d.addEnemy(3, 3, 1); }, false,
-     "gives up", 0, 2, 1, 15, 1},
+    {"ChargeWithNobodyGivesUp", [](DecisionRig& d) -> EnemyUnit& { return d.addEnemy(3, 3, 1); }, false, "gives up", 0,
+     2, 1, 15, 1},
     {"ChargeWalksUpToTheVictim",
      [](DecisionRig& d) -> EnemyUnit& {
        d.addUnit(5, 3);

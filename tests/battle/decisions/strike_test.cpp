@@ -58,7 +58,8 @@ TEST(StrikeInReach, TheNearerOrWeakerUnitIsTheVictim) {
     Unit& a = d.addUnit(c.aCol, c.aRow, 2, c.aHp);
     Unit& b = d.addUnit(c.bCol, c.bRow, 2, c.bHp);
     ASSERT_TRUE(strikeInReach(e, 2, 1));
-    EXPECT_EQ(d.scene->enemies->target, c.bChosen ? &b : &a) << c.aCol << "," << c.aRow << " vs " << c.bCol << "," << c.bRow;
+    EXPECT_EQ(d.scene->enemies->target, c.bChosen ? &b : &a)
+        << c.aCol << "," << c.aRow << " vs " << c.bCol << "," << c.bRow;
   }
 }
 

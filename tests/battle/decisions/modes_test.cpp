@@ -334,7 +334,7 @@ TEST_P(ModeTable, DecidesAsWorkedByHand) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ModeTable, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<ModeCase>& i) { return std::string(i.param.name); });
 
 }  // namespace
 }  // namespace kestrel

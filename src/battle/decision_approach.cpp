@@ -107,6 +107,7 @@ Cell strikingCell(const EnemyUnit& enemy, int column, int row, int reach) {
 bool takeOff(EnemyUnit& enemy, int column, int row) {
   MapRanges& ranges = *scene().ranges;
   ranges.clearDirections();
+  ++decisionFillCount;
   ranges.fillReach(enemy.cellX, enemy.cellY, enemy.stats[enemy_stat::kMove]);
   const StageMap& map = *scene().map;
   Cell best;

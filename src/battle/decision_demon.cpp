@@ -61,6 +61,7 @@ bool castDemonSpell(EnemyUnit& demon, int which) {
   if (spell == 0) return false;
   SpellPlayer& player = *scene().spells;
   player.prepareSpell(spell, demon.cellX, demon.cellY);
+  ++decisionFillCount;
   player.targetX = demon.cellX;
   player.targetY = demon.cellY;
   panToCentre(demon);

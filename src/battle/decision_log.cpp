@@ -9,6 +9,7 @@
 namespace kestrel {
 
 std::function<void(const std::string&)> decisionLog;
+long decisionFillCount = 0;
 
 namespace decisions {
 

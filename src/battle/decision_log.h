@@ -11,4 +11,9 @@ namespace kestrel {
 
 extern std::function<void(const std::string&)> decisionLog;
 
+// How many range fills the decisions have asked for since the program
+// started (their own and the spell player's range for a cast): the measure
+// of the work a decision does, for the developer's benchmarks.
+extern long decisionFillCount;
+
 }  // namespace kestrel

@@ -12,6 +12,7 @@
 
 #include "battle/battle_scene.h"
 #include "battle/battle_shared.h"
+#include "battle/decision_log.h"
 #include "rules/enemy_record.h"
 #include "rules/unit_record.h"
 #include "rules/unit_type_table.h"

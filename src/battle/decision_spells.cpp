@@ -183,6 +183,7 @@ bool startSpecial(EnemyUnit& enemy) {
   if (list.specialIndex == kSpellSpecialIndex) {
     SpellPlayer& player = *scene().spells;
     player.prepareSpell(special->spell, enemy.cellX, enemy.cellY);
+    ++decisionFillCount;
     player.targetX = victim->col;
     player.targetY = victim->row;
   } else {
@@ -200,6 +201,7 @@ bool castAt(EnemyUnit& enemy, int which) {
   if (spell == 0) return false;
   SpellPlayer& player = *scene().spells;
   player.prepareSpell(spell, enemy.cellX, enemy.cellY);
+  ++decisionFillCount;
   const SpellInfo& info = SpellTable[static_cast<std::size_t>(spell)];
   const Cell target = spellTargetCell(enemy, info);
   if (!target.found()) return false;

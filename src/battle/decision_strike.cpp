@@ -52,6 +52,7 @@ void standIdle(EnemyUnit& enemy) {
 void markEnemyReach(const EnemyUnit& enemy, int reach) {
   MapRanges& ranges = *scene().ranges;
   ranges.clearDirections();
+  ++decisionFillCount;
   ranges.fillReach(enemy.cellX, enemy.cellY, reach);
   if (scene().map->contains(enemy.cellX, enemy.cellY)) ranges.directionTable[enemy.cellY][enemy.cellX] = 0;
 }

@@ -53,6 +53,7 @@ class ClosedCells {
 void measurePath(const EnemyUnit& enemy, int column, int row) {
   MapRanges& ranges = *scene().ranges;
   ranges.clearDirections();
+  ++decisionFillCount;
   ranges.fillWalkable(enemy.cellX, enemy.cellY, 0);
   ranges.extractPath(column, row);
 }

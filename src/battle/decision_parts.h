@@ -21,7 +21,12 @@ namespace kestrel::decisions {
 
 inline BattleScene& scene() { return *battleShared.scene; }
 
-inline const UnitTypeInfo& typeOf(const EnemyUnit& enemy) { return UnitTypeTable[enemy.type]; }
+// The enemy's type row; a type beyond the table (refused when enemies are
+// placed) reads as a plain walker without weapon rather than past the table.
+inline const UnitTypeInfo& typeOf(const EnemyUnit& enemy) {
+  static constexpr UnitTypeInfo kNoType{0, 1, 0, "", "", 0, 0, 0, 0};
+  return enemy.type < kUnitTypeCount ? UnitTypeTable[enemy.type] : kNoType;
+}
 
 // The terrain value of a cell with its occupant's code; a cell off the map
 // reads as impassable.

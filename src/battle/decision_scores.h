@@ -6,14 +6,18 @@
 
 namespace kestrel {
 
+// A statistic as a percentage of its maximum plus one; a maximum below 0
+// (damaged data) counts as 0, so no division is by zero.
+constexpr int percentOf(int value, int maximum) { return value * 100 / ((maximum < 0 ? 0 : maximum) + 1); }
+
 // The victim of a blow: squared distance first.
 constexpr int victimScore(int dx, int dy, int hp, int maxHp, int mp, int maxMp) {
-  return (dx * dx + dy * dy) * 100 + (hp * 100 / (maxHp + 1)) * 10 + (mp * 100 / (maxMp + 1)) * 5 + hp * 2;
+  return (dx * dx + dy * dy) * 100 + percentOf(hp, maxHp) * 10 + percentOf(mp, maxMp) * 5 + hp * 2;
 }
 
 // The unit to walk towards: steps along rows and columns first.
 constexpr int approachScore(int dx, int dy, int hp, int maxHp, int mp, int maxMp) {
-  return (dx + dy) * 200 + (hp * 100 / (maxHp + 1)) * 10 + (mp * 100 / (maxMp + 1)) * 5 + hp;
+  return (dx + dy) * 200 + percentOf(hp, maxHp) * 10 + percentOf(mp, maxMp) * 5 + hp;
 }
 
 // A unit at most 32% whole is badly hurt: healers go for it, demons at or

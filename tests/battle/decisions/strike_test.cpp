@@ -2,6 +2,7 @@
 // knock-back bonus, the spear's line, and the types without a weapon.
 #include <gtest/gtest.h>
 
+#include "battle/decision_scores.h"
 #include "battle/decisions/decision_rig.h"
 #include "battle/decisions/type_finder.h"
 
@@ -117,6 +118,17 @@ TEST(StrikeInReach, WithNobodyInReachTheEnemyLooksWhereItWasWalking) {
     EXPECT_EQ(e.state, 0);
     EXPECT_EQ(e.facing, c.facing) << c.destX << "," << c.destY;
   }
+}
+
+TEST(StrikeInReach, DamagedNumbersNeitherDivideByZeroNorReadPastTheTypeTable) {
+  static_assert(victimScore(1, 0, 30, 30, 15, 15) == 1585);
+  static_assert(approachScore(1, 0, 30, 30, 15, 15) == 1655);
+  static_assert(victimScore(0, 1, 5, -1, 0, -7) == 100 + 5000 + 0 + 10);
+  DecisionRig d;
+  EnemyUnit& e = d.addEnemy(3, 3, 1, 200);
+  d.addUnit(3, 4).stats[stat::kMaxHp] = -1;
+  EXPECT_FALSE(strikeInReach(e, 2, 1)) << "an unknown type has no weapon";
+  EXPECT_TRUE(strikeInReach(e, 0, 1));
 }
 
 }  // namespace

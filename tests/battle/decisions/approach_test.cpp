@@ -63,6 +63,24 @@ TEST(Approach, AnAdjacentVictimIsLeftForASecondOne) {
   EXPECT_EQ(d.terrainBytes(), before);
 }
 
+TEST(Approach, AnAlliedUnitIsGoneForWhenItScoresBelowTheParty) {
+  struct Case {
+    int allyCol;
+    int destCol;
+  };
+  // The party unit stands at (6, 3); an allied unit as near at (0, 3) is
+  // not preferred, a nearer one at (1, 3) is.
+  const Case cases[] = {{0, 5}, {1, 2}};
+  for (const Case& c : cases) {
+    DecisionRig d;
+    EnemyUnit& e = d.addEnemy(3, 3, 1);
+    d.addUnit(6, 3);
+    d.addAlly(c.allyCol, 3);
+    ASSERT_TRUE(approach(e, 1));
+    EXPECT_EQ(e.destX, c.destCol) << c.allyCol;
+  }
+}
+
 TEST(Approach, WithOneUnitInAllNoSecondVictimIsTried) {
   DecisionRig d;
   EnemyUnit& e = d.addEnemy(3, 3, 1);

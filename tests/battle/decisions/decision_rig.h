@@ -19,6 +19,18 @@
 
 namespace kestrel::testing {
 
+// The battle with allied units of the test's own: the allied list being a
+// stand-in, the units of the battle are the party's, then these.
+class AlliedScene : public BattleScene {
+ public:
+  using BattleScene::BattleScene;
+  void forEachUnit(const std::function<void(Unit&)>& visit) override {
+    BattleScene::forEachUnit(visit);
+    for (Unit* u : allies) visit(*u);
+  }
+  std::vector<Unit*> allies;
+};
+
 class DecisionRig {
  public:
   static constexpr int kStage = 34;
@@ -27,7 +39,7 @@ class DecisionRig {
 
   DecisionRig() {
     rig.writeStage(kStage);
-    scene = std::make_unique<BattleScene>(kStage, rig.screen);
+    scene = std::make_unique<AlliedScene>(kStage, rig.screen);
     battleShared.scene = scene.get();
     scene->loadStage(kStage);
     scene->map->width = scene->map->height = kSize;
@@ -69,6 +81,26 @@ class DecisionRig {
     sentinel.prev->next = u.get();
     sentinel.prev = u.get();
     scene->map->occupy(c, r, kOccupantParty);
+    units.push_back(std::move(u));
+    return *units.back();
+  }
+
+  // An allied unit on a cell, after every party unit in the battle's order.
+  Unit& addAlly(int c, int r, int facing = 2, int hp = 30) {
+    auto u = std::make_unique<Unit>();
+    u->character = 60;
+    u->col = c;
+    u->row = r;
+    u->x = 56.0 * c - 22;
+    u->y = 48.0 * r - 35;
+    u->centerX = static_cast<int>(u->x) + 50;
+    u->centerY = static_cast<int>(u->y) + 36;
+    u->facing = static_cast<int8_t>(facing);
+    u->stats[stat::kHp] = hp;
+    u->stats[stat::kMaxHp] = 30;
+    u->stats[stat::kMp] = u->stats[stat::kMaxMp] = 15;
+    scene->map->occupy(c, r, kOccupantAlly);
+    scene->allies.push_back(u.get());
     units.push_back(std::move(u));
     return *units.back();
   }
@@ -157,7 +189,7 @@ class DecisionRig {
   }
 
   SceneRig rig;
-  std::unique_ptr<BattleScene> scene;
+  std::unique_ptr<AlliedScene> scene;
   std::vector<std::unique_ptr<Unit>> units;
   std::vector<std::unique_ptr<EnemyUnit>> enemies;
   std::vector<std::string> log;

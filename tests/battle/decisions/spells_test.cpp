@@ -43,6 +43,18 @@ TEST(CastAt, AHarmfulSpellPassesFrozenAndParalysedUnits) {
   }
 }
 
+TEST(CastAt, APartyUnitAsNearAsAnAlliedOneIsTheTarget) {
+  for (bool allyNearer : {false, true}) {
+    DecisionRig d;
+    EnemyUnit& e = d.addEnemy(3, 3, 3, DecisionRig::kSoldier, kFire);
+    setMp(e, 50);
+    d.addAlly(3, allyNearer ? 2 : 1);
+    d.addUnit(3, 5);
+    ASSERT_TRUE(castAt(e, 0));
+    EXPECT_EQ(d.scene->spells->targetY, allyNearer ? 2 : 5);
+  }
+}
+
 TEST(CastAt, AUnitAsNearAsAFrozenOneIsPassedWithIt) {
   DecisionRig d;
   EnemyUnit& e = d.addEnemy(3, 3, 3, DecisionRig::kSoldier, kFire);

@@ -37,6 +37,22 @@ TEST(StrikeInReach, TheKnockBackBonusProtectsOnlyAVictimAlreadyChosen) {
   }
 }
 
+TEST(StrikeInReach, AnAlliedUnitMustScoreStrictlyBetterThanAPartyUnit) {
+  struct Case {
+    int allyHp;
+    bool allyChosen;
+  };
+  const Case cases[] = {{30, false}, {29, true}};
+  for (const Case& c : cases) {
+    DecisionRig d;
+    EnemyUnit& e = d.addEnemy(3, 3, 1);
+    Unit& a = d.addUnit(3, 2);
+    Unit& ally = d.addAlly(3, 4, 2, c.allyHp);
+    ASSERT_TRUE(strikeInReach(e, 2, 1));
+    EXPECT_EQ(d.scene->enemies->target, c.allyChosen ? &ally : &a) << c.allyHp;
+  }
+}
+
 TEST(StrikeInReach, TheNearerOrWeakerUnitIsTheVictim) {
   struct Case {
     int aCol, aRow, aHp, bCol, bRow, bHp;

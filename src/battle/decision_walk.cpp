@@ -99,7 +99,8 @@ bool walkTo(EnemyUnit& enemy, int column, int row) {
   if (t == 0 || occupied(t)) return false;
   enemy.destX = column;
   enemy.destY = row;
-  enemy.moveUsed += t;
+  // A walk starts afresh: the points of an earlier turn's walk do not count.
+  enemy.moveUsed = t;
   enemy.facing = static_cast<int8_t>(step);
   setWalkVelocity(enemy, step);
   enemy.state = 1;

@@ -74,9 +74,10 @@ TEST(WalkTo, AUnitBeyondThisTurnsLookAheadStaysOnThePath) {
   // no farther than them; the unit on (4, 3) is not seen.
   for (int c = 1; c < DecisionRig::kSize; ++c) d.scene->map->terrain[3][c] = 3;
   d.addUnit(4, 3);
+  e.moveUsed = 4;  // left from an earlier turn's walk
   ASSERT_TRUE(walkTo(e, 6, 3));
   EXPECT_TRUE(passes(walkCells(d, e), 4, 3));
-  EXPECT_EQ(e.moveUsed, 3);
+  EXPECT_EQ(e.moveUsed, 3) << "the first cell's cost, counted afresh";
 }
 
 TEST(WalkTo, NoWalkStartsWhereThereIsNoStep) {

@@ -1,10 +1,9 @@
-// The AI log's lines and the entries of the decisions, which write them.
+// The AI log's lines: what each decision started, and who decided.
 #include "battle/decision_log.h"
 
 #include <string>
 
 #include "battle/decision_parts.h"
-#include "battle/enemy_decisions.h"
 
 namespace kestrel {
 
@@ -56,12 +55,5 @@ bool loggedDecision(EnemyUnit& enemy, const char* which, bool (*decide)(EnemyUni
 }
 
 }  // namespace decisions
-
-using namespace decisions;
-
-bool firstDecision(EnemyUnit& enemy) { return loggedDecision(enemy, "first", modeFirstDecision); }
-bool secondDecision(EnemyUnit& enemy) { return loggedDecision(enemy, "second", modeSecondDecision); }
-bool confusedWalk(EnemyUnit& enemy) { return loggedDecision(enemy, "confused walk", confusedWalkTowardsNearest); }
-bool confusedStrike(EnemyUnit& enemy) { return loggedDecision(enemy, "confused strike", confusedStrikeNearest); }
 
 }  // namespace kestrel

@@ -1,18 +1,15 @@
-// Work in progress: the enemy decisions' body replaces this file.
+// The four decisions the enemy list asks for, each written to the AI log.
 #include "battle/enemy_decisions.h"
+
+#include "battle/decision_parts.h"
 
 namespace kestrel {
 
-bool firstDecision(EnemyUnit&) { return false; }
-bool secondDecision(EnemyUnit&) { return false; }
-bool confusedWalk(EnemyUnit&) { return false; }
-bool confusedStrike(EnemyUnit&) { return false; }
-bool strikeInReach(EnemyUnit&, int, int) { return false; }
-bool approach(EnemyUnit&, int) { return false; }
-bool walkTo(EnemyUnit&, int, int) { return false; }
-bool approachWounded(EnemyUnit&, int) { return false; }
-bool startSpecial(EnemyUnit&) { return false; }
-bool castAt(EnemyUnit&, int) { return false; }
-bool demonChoice(EnemyUnit&) { return false; }
+using namespace decisions;
+
+bool firstDecision(EnemyUnit& enemy) { return loggedDecision(enemy, "first", modeFirstDecision); }
+bool secondDecision(EnemyUnit& enemy) { return loggedDecision(enemy, "second", modeSecondDecision); }
+bool confusedWalk(EnemyUnit& enemy) { return loggedDecision(enemy, "confused walk", confusedWalkTowardsNearest); }
+bool confusedStrike(EnemyUnit& enemy) { return loggedDecision(enemy, "confused strike", confusedStrikeNearest); }
 
 }  // namespace kestrel

@@ -7,6 +7,12 @@
 // player's target are set, the turn goes on) or gives up (false), which ends
 // the enemy's turn. Every draw comes from the one generator in the order the
 // rules give, so a decision depends on the battle and the seed alone.
+//
+// A walk or take-off that starts has taken its first step from the path and
+// leaves the rest in the battle's ranges: the enemy list pops the next step
+// (scene.ranges->popStep()) as the enemy enters each cell, and counts the
+// points in `moveUsed`, which the start of the walk sets to the first cell's
+// cost (1 for a flyer).
 
 #include "rules/enemy_record.h"
 

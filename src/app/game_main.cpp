@@ -1,11 +1,14 @@
 // kestrel: the game. Options, settings, the choice of backend; nothing else.
 #include <cstdio>
 #include <ctime>
+#include <fstream>
+#include <string>
 #include <functional>
 
 #include "app/game_options.h"
 #include "app/settings.h"
 #include "app/state_dump.h"
+#include "battle/decision_log.h"
 #include "platform/command_line.h"
 #include "platform/diagnostics.h"
 #include "platform/fatal_error.h"
@@ -151,5 +154,17 @@ int main(int argc, char** argv) {
   gameFiles.setRoot(o.data);
   display.mediaRoot = mediaRootOf(o.media);
   const uint32_t seed = o.seed ? *o.seed : static_cast<uint32_t>(std::time(nullptr));
-  return o.headless ? runHeadless(o, seed) : runWindowed(o, seed);
+  // The enemies' decisions, a line each, for the developer.
+  std::ofstream aiLog;
+  if (!o.aiLog.empty()) {
+    aiLog.open(o.aiLog);
+    if (!aiLog) {
+      std::fprintf(stderr, "kestrel: cannot write the AI log %s\n", printable(o.aiLog.string()).c_str());
+      return 2;
+    }
+    decisionLog = [&aiLog](const std::string& line) { aiLog << line << '\n'; };
+  }
+  const int code = o.headless ? runHeadless(o, seed) : runWindowed(o, seed);
+  decisionLog = nullptr;
+  return code;
 }

@@ -108,6 +108,9 @@ void declareGameOptions(CLI::App& app, GameOptions& o, std::vector<std::string>&
   app.add_option("--frames", o.frames, "run N frames, then end; 0 to " + std::to_string(cli::kMostFrames))
       ->type_name("N")
       ->transform(wholeNumber(0, cli::kMostFrames));
+  app.add_option("--ai-log", o.aiLog, "write a line per enemy decision (turn, unit, which, what it started, cell)")
+      ->type_name("FILE")
+      ->check(nonEmpty());
   cli::addHeadlessOptions(app, o, "the game's state");
   // The help comes again, last, so that the player's settings lead the text.
   app.set_help_flag("--help", "show this text");

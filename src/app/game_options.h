@@ -36,6 +36,7 @@ struct GameOptions {
   std::filesystem::path input;
   std::filesystem::path shotDir = ".";
   std::filesystem::path dump;
+  std::filesystem::path aiLog;  // --ai-log FILE: a line per enemy decision
 };
 
 // Fills `options` from `settingsFile` (its keys are the player's options'

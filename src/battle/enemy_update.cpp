@@ -51,7 +51,12 @@ void advanceClocks(EnemyUnit& e, int dt) {
 }  // namespace
 
 void EnemyList::update() {
-  forEach([&](EnemyUnit& e) { updateEnemy(e); });
+  // The next turn may start after any enemy's step, so enemies that give
+  // up at once all pass in one frame.
+  forEach([&](EnemyUnit& e) {
+    updateEnemy(e);
+    schedule();
+  });
   schedule();
 }
 

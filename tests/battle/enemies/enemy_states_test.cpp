@@ -1,0 +1,177 @@
+// What each enemy state shows and does: the sheet's column, the draw kind
+// and depth, the knock-back, the fall, the cast and the special attack.
+#include "battle/enemy_rules.h"
+#include "battle/scene_zoom.h"
+#include "enemy_rig.h"
+#include "map/draw_list.h"
+#include "rules/special_table.h"
+
+namespace kestrel::testing {
+namespace {
+
+TEST(EnemyStates, EachStateShowsItsColumnOfTheSheet) {
+  struct Case {
+    int state;
+    double clock;
+    int status;
+    bool noWeapon;
+    int column;
+  } cases[] = {
+      {0, 1.5, 0, false, 1},    {0, 1.5, 3, false, 6},   {0, 1.5, 4, false, 0},  {1, 3.2, 0, false, 3},
+      {4, 1.2, 0, false, 3},    {5, 0.4, 0, false, 2},   {14, 1.7, 0, false, 1}, {14, 5.0, 0, false, 1},
+      {2, 2.5, 0, false, 9},    {2, 9.0, 0, false, 11},  {11, 0.0, 0, false, 7}, {15, 4.9, 0, false, 11},
+      {3, 2.0, 0, false, 5},    {6, 2.0, 0, false, 4},   {8, 1.0, 0, false, 5},  {9, 2.9, 0, false, 5},
+      {10, 1.0, 0, false, 5},   {7, 0.5, 0, false, 12},  {7, 5.0, 0, false, 13}, {7, 40.0, 0, false, 12},
+      {7, 6.0, 0, true, 13},    {7, 9.0, 0, true, 9},    {7, 700.0, 0, true, 7}, {2, 3.0, 3, false, 10},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(enemySheetColumn(c.state, c.clock, c.status, c.noWeapon), c.column)
+        << "state " << c.state << " clock " << c.clock << " status " << c.status;
+}
+
+TEST(EnemyStates, TheDrawnFrameKindAndDepthFollowTheStateAndTheCell) {
+  struct Case {
+    int state;
+    int transe;
+    double altitude;
+    int kind;
+  } cases[] = {
+      {0, 1, 0, kDrawKeyed},       {0, 2, 0, kDrawKeyed},  {1, 2, 0, kDrawSeeThrough}, {0, 3, 0, kDrawSeeThrough},
+      {7, 3, 0, kDrawBlinking},    {1, 1, 40, kDrawKeyed}, {5, 2, 25, kDrawKeyed},
+  };
+  for (const Case& c : cases) {
+    EnemyRig r;
+    EnemyUnit& e = r.enemy(20, 3, 4, 3);
+    e.state = static_cast<int8_t>(c.state);
+    e.altitude = c.altitude;
+    e.animClock = 1.2;
+    r.scene->map->transeInfo[4][3] = static_cast<uint8_t>(c.transe);
+    r.scene->drawList.clear();
+    r.list().draw();
+    auto requests = r.scene->drawList.takeInDrawingOrder();
+    ASSERT_EQ(requests.size(), 1u);
+    const DrawRequest& q = requests[0];
+    const int column = enemySheetColumn(c.state, 1.2, 0, false);
+    const int sy = 4 * 48 - 35 - static_cast<int>(c.altitude);
+    EXPECT_EQ(q.kind, c.kind) << c.state << "/" << c.transe;
+    EXPECT_EQ(q.source.left, 100 * column);
+    EXPECT_EQ(q.source.top, 72 * 2) << "facing 3 is the third row";
+    EXPECT_EQ(q.dest.top, sy);
+    EXPECT_EQ(static_cast<int>(q.depth), sy + static_cast<int>(2 * c.altitude) + kDepthOffset);
+    EXPECT_EQ(battleShared.unitsBusy, c.state != 0 ? 1 : 0);
+    battleShared.unitsBusy = 0;
+  }
+}
+
+TEST(EnemyStates, TheKnockBackStepsPastEachTimeAndEndsWhereItBegan) {
+  struct Case {
+    int type, state, after;
+  } cases[] = {{15, 3, 0}, {15, 6, 0}, {15, 10, 11}, {41, 3, 19}};
+  for (const Case& c : cases) {
+    EnemyRig r;
+    EnemyUnit& e = r.enemy(c.type, 5, 5);
+    const double x = e.posX;
+    e.state = static_cast<int8_t>(c.state);
+    e.knockDir = 4;  // pushed to the left
+    if (c.type == 41) {
+      r.frame(20);
+      EXPECT_EQ(e.state, 19) << "a demon shows its struck row instead";
+      EXPECT_EQ(e.posX, x);
+      continue;
+    }
+    r.frame(20);
+    EXPECT_EQ(e.posX, x) << "at 20 ms the first step is not yet past";
+    r.frame(1);
+    EXPECT_EQ(e.posX, x + 10);
+    while (e.timer < 220) r.frame(1);
+    EXPECT_EQ(e.posX, x - 1);
+    EXPECT_EQ(e.state, c.state);
+    r.frame(1);
+    EXPECT_EQ(e.posX, x);
+    EXPECT_EQ(e.state, c.after);
+    EXPECT_EQ(e.timer, 0);
+  }
+}
+
+TEST(EnemyStates, AFallenEnemyLeavesAndTheStageEndWaitsForAPlayingSpell) {
+  for (const int idle : {1, 0}) {
+    EnemyRig r;
+    EnemyUnit& e = r.enemy(15, 5, 5);
+    e.state = 9;
+    e.animClock = 2.9;
+    r.scene->spells->idle = idle;
+    r.frame(1);
+    ASSERT_FALSE(r.list().empty()) << "not before its clock reaches 3";
+    r.frame(100);
+    EXPECT_TRUE(r.list().empty());
+    EXPECT_EQ(r.terrain(5, 5), 1);
+    EXPECT_EQ(r.scene->state, kSceneWait);
+    EXPECT_EQ(r.list().endCheckPending, idle ? 0 : 1);
+  }
+}
+
+TEST(EnemyStates, ADemonFallsFromItsDyingRow) {
+  EnemyRig r;
+  EnemyUnit& e = r.enemy(40, 5, 5);
+  e.state = 9;
+  r.frame(16);
+  EXPECT_EQ(e.state, 20);
+  r.framesUntil([&] { return r.list().empty(); });
+  EXPECT_TRUE(r.list().empty());
+  EXPECT_EQ(r.terrain(5, 5), 1);
+}
+
+TEST(EnemyStates, AStruckDemonRestsASecond) {
+  EnemyRig r;
+  EnemyUnit& e = r.enemy(41, 5, 5);
+  e.state = 19;
+  r.frame(1000);
+  EXPECT_EQ(e.state, 19);
+  r.frame(1);
+  EXPECT_EQ(e.state, 0);
+}
+
+TEST(EnemyStates, ACastPlaysTheCircleThenTheSpellAndEndsTheTurn) {
+  EnemyRig r;
+  EnemyUnit& e = r.enemy(14, 4, 4);
+  r.list().acting = &e;
+  r.scene->spells->spellId = 1;  // circle 3, a freezing tint
+  e.state = 7;
+  r.frame();
+  EXPECT_EQ(r.scene->captureRequest, 1) << "a tinted spell asks for the frozen screen";
+  EXPECT_EQ(r.scene->effects->circleState, kCirclePlaying);
+  r.framesUntil([&] { return e.state == 0; });
+  EXPECT_EQ(e.state, 0);
+  EXPECT_EQ(r.list().acting, nullptr);
+  EXPECT_EQ(r.scene->map->waitTime, 1000);
+}
+
+TEST(EnemyStates, TheSpecialWaitsForTheZoomThenHitsItsShareOfTheForecast) {
+  EnemyRig r;
+  EnemyUnit& e = r.enemy(15, 4, 4, 4);
+  Unit& victim = r.addUnit(0, 5, 4, 3);
+  r.list().acting = &e;
+  r.list().target = &victim;
+  r.list().specialIndex = 6;
+  e.state = 14;
+  r.scene->zoomStage = kZoomWaitForPan;
+  r.frame();
+  EXPECT_EQ(e.state, 14);
+  r.scene->zoomStage = kZoomIn;
+  r.frame();
+  ASSERT_EQ(e.state, 12);
+  EXPECT_GT(r.list().forecast, 0);
+  EXPECT_EQ(victim.stats[stat::kHp], 100) << "the forecast changes nothing";
+  r.framesUntil([&] { return e.state == 0; });
+  const int hits = SpecialTable[6].hitCount;
+  const auto numbers = r.spawnsOf(effect::kNumber);
+  ASSERT_GE(static_cast<int>(numbers.size()), hits);
+  EXPECT_EQ(numbers.front().param, r.list().forecast / hits);
+  EXPECT_EQ(r.scene->zoomStage, kZoomOut);
+  EXPECT_EQ(r.list().specialPicture, nullptr);
+  EXPECT_EQ(r.list().acting, nullptr);
+  EXPECT_EQ(victim.pushDir, 4);
+}
+
+}  // namespace
+}  // namespace kestrel::testing

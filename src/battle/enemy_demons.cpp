@@ -3,9 +3,9 @@
 // struck pause (19) and the fall (20).
 #include "battle/ally_list.h"
 #include "battle/battle_scene.h"
+#include "battle/effect_layer.h"
 #include "battle/enemy_list.h"
 #include "battle/party_list.h"
-#include "battle/effect_layer.h"
 #include "rules/combat.h"
 #include "rules/demon_body_table.h"
 

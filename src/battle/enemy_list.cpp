@@ -129,11 +129,13 @@ void EnemyList::loadBody(int type) {
   slot = std::move(picture);
 }
 
-EnemyUnit* EnemyList::place(EnemyUnit* e, bool newestFirst) {
-  raiseToOne(*e);
-  placeOnCell(*e);
-  if (isDemon(e->type)) loadBody(e->type);
-  pictures.acquire(e->type);
+EnemyUnit* EnemyList::place(std::unique_ptr<EnemyUnit> owned, bool newestFirst) {
+  raiseToOne(*owned);
+  placeOnCell(*owned);
+  // The pictures first: a missing one is fatal before the list holds it.
+  if (isDemon(owned->type)) loadBody(owned->type);
+  pictures.acquire(owned->type);
+  EnemyUnit* e = owned.release();
   scene_.map->occupy(e->cellX, e->cellY, kOccupantEnemy);
   EnemyUnit* before = newestFirst ? sentinel.next : &sentinel;
   e->next = before;
@@ -147,7 +149,7 @@ EnemyUnit* EnemyList::createEnemy(const EnemyPlacement& p) {
   requireKnownType(p.type);
   if (p.firstSpell != 0) requireKnownSpell(p.firstSpell);
   if (p.firstSpell != 0 && p.secondSpell != 0) requireKnownSpell(p.secondSpell);
-  auto* e = new EnemyUnit{};
+  auto e = std::make_unique<EnemyUnit>();
   auto& s = e->stats;
   s[enemy_stat::kSpells] = kSpellListEnd;
   e->knockDir = 1;
@@ -180,12 +182,12 @@ EnemyUnit* EnemyList::createEnemy(const EnemyPlacement& p) {
       s[enemy_stat::kSpellCount] = 2;
     }
   }
-  return place(e, true);
+  return place(std::move(e), true);
 }
 
 Result<EnemyUnit*> EnemyList::restoreEnemy(const EnemyUnit& saved) {
   KESTREL_TRY(checkSaved(saved, *scene_.map));
-  auto* e = new EnemyUnit{};
+  auto e = std::make_unique<EnemyUnit>();
   e->knockDir = 1;
   e->type = saved.type;
   e->facing = saved.facing;
@@ -210,7 +212,7 @@ Result<EnemyUnit*> EnemyList::restoreEnemy(const EnemyUnit& saved) {
                       enemy_stat::kMaxMp, enemy_stat::kMove, enemy_stat::kAttack, enemy_stat::kDefence,
                       enemy_stat::kIntellect, enemy_stat::kResistance, enemy_stat::kAgility})
     s[static_cast<std::size_t>(k)] = from[static_cast<std::size_t>(k)];
-  return place(e, false);
+  return place(std::move(e), false);
 }
 
 EnemyUnit* EnemyList::enemyAt(int x, int y) {

@@ -114,7 +114,7 @@ class EnemyList {
   UnitPictureCache pictures;
 
  private:
-  EnemyUnit* place(EnemyUnit* enemy, bool newestFirst);
+  EnemyUnit* place(std::unique_ptr<EnemyUnit> enemy, bool newestFirst);
   void loadBody(int type);
   // One frame of an enemy: its clocks, its state's work, its walk.
   void updateEnemy(EnemyUnit& enemy);

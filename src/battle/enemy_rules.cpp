@@ -15,7 +15,8 @@ constexpr int kLateStage = 22;  // types 2 and 11 change their looks after it
 }  // namespace
 
 bool enemyLateLook(int type, bool lateStory, int stage) {
-  return (lateStory && type < kCharacterTypes && type != kFlyerType) || (stage > kLateStage && (type == 2 || type == 11));
+  return (lateStory && type < kCharacterTypes && type != kFlyerType) ||
+         (stage > kLateStage && (type == 2 || type == 11));
 }
 
 std::string enemySheetName(int type, bool lateStory, int stage) {

@@ -37,15 +37,16 @@ int8_t opposite(int facing) {
 bool knownSpecial(int index) { return index >= 0 && index < kSpecialCount; }
 
 void holdBelowEnd(EnemyUnit& e) {
-  if (e.animClock >= kLargeHeld) e.animClock = kLargeHeld - kLargeLoop + std::fmod(e.animClock - kLargeHeld, kLargeLoop);
+  if (e.animClock >= kLargeHeld)
+    e.animClock = kLargeHeld - kLargeLoop + std::fmod(e.animClock - kLargeHeld, kLargeLoop);
 }
 
 }  // namespace
 
 void EnemyList::zoomWaitStep(EnemyUnit& e) {
   if (scene_.zoomStage < kZoomIn) return;
-  specialPicture = std::make_unique<Sprite>(enemySpecialName(specialIndex, e.facing, battleHost.lateStory), 0, 0, 0,
-                                            0, 0, 1);
+  specialPicture =
+      std::make_unique<Sprite>(enemySpecialName(specialIndex, e.facing, battleHost.lateStory), 0, 0, 0, 0, 0, 1);
   e.animClock = 0;
   e.shakeStep = 0;
   if (specialIndex < kLastSmallSpecial) {

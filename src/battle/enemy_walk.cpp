@@ -21,9 +21,7 @@ constexpr int kStatusConfused = 2;
 constexpr int kViewX = 300;  // where the camera puts a walker that left the view
 constexpr int kViewY = 200;
 
-bool hurried() {
-  return (battleHost.input && battleHost.input->IsKeyDown(kHurryKey)) || rightDown();
-}
+bool hurried() { return (battleHost.input && battleHost.input->IsKeyDown(kHurryKey)) || rightDown(); }
 
 int terrainAt(const StageMap& map, int column, int row) {
   return map.contains(column, row) ? map.terrain[row][column] : 0;

@@ -130,8 +130,8 @@ TEST(EnemyList, SheetNamesFollowTheLateStoryAndTheStage) {
     int stage;
     const char* name;
   } cases[] = {
-      {0, false, 1, ".\\char\\ch00.pxr"},   {0, true, 1, ".\\char\\ch00b.pxr"},  {7, true, 1, ".\\char\\ch07.pxr"},
-      {9, true, 1, ".\\char\\ch09b.pxr"},   {12, true, 30, ".\\char\\ch12.pxr"}, {2, false, 22, ".\\char\\ch02.pxr"},
+      {0, false, 1, ".\\char\\ch00.pxr"},   {0, true, 1, ".\\char\\ch00b.pxr"},   {7, true, 1, ".\\char\\ch07.pxr"},
+      {9, true, 1, ".\\char\\ch09b.pxr"},   {12, true, 30, ".\\char\\ch12.pxr"},  {2, false, 22, ".\\char\\ch02.pxr"},
       {2, false, 23, ".\\char\\ch02b.pxr"}, {11, false, 22, ".\\char\\ch11.pxr"}, {11, false, 23, ".\\char\\ch11b.pxr"},
       {11, true, 1, ".\\char\\ch11.pxr"},   {60, true, 80, ".\\char\\ch60.pxr"},
   };

@@ -17,12 +17,12 @@ TEST(EnemyStates, EachStateShowsItsColumnOfTheSheet) {
     bool noWeapon;
     int column;
   } cases[] = {
-      {0, 1.5, 0, false, 1},    {0, 1.5, 3, false, 6},   {0, 1.5, 4, false, 0},  {1, 3.2, 0, false, 3},
-      {4, 1.2, 0, false, 3},    {5, 0.4, 0, false, 2},   {14, 1.7, 0, false, 1}, {14, 5.0, 0, false, 1},
-      {2, 2.5, 0, false, 9},    {2, 9.0, 0, false, 11},  {11, 0.0, 0, false, 7}, {15, 4.9, 0, false, 11},
-      {3, 2.0, 0, false, 5},    {6, 2.0, 0, false, 4},   {8, 1.0, 0, false, 5},  {9, 2.9, 0, false, 5},
-      {10, 1.0, 0, false, 5},   {7, 0.5, 0, false, 12},  {7, 5.0, 0, false, 13}, {7, 40.0, 0, false, 12},
-      {7, 6.0, 0, true, 13},    {7, 9.0, 0, true, 9},    {7, 700.0, 0, true, 7}, {2, 3.0, 3, false, 10},
+      {0, 1.5, 0, false, 1},  {0, 1.5, 3, false, 6},  {0, 1.5, 4, false, 0},  {1, 3.2, 0, false, 3},
+      {4, 1.2, 0, false, 3},  {5, 0.4, 0, false, 2},  {14, 1.7, 0, false, 1}, {14, 5.0, 0, false, 1},
+      {2, 2.5, 0, false, 9},  {2, 9.0, 0, false, 11}, {11, 0.0, 0, false, 7}, {15, 4.9, 0, false, 11},
+      {3, 2.0, 0, false, 5},  {6, 2.0, 0, false, 4},  {8, 1.0, 0, false, 5},  {9, 2.9, 0, false, 5},
+      {10, 1.0, 0, false, 5}, {7, 0.5, 0, false, 12}, {7, 5.0, 0, false, 13}, {7, 40.0, 0, false, 12},
+      {7, 6.0, 0, true, 13},  {7, 9.0, 0, true, 9},   {7, 700.0, 0, true, 7}, {2, 3.0, 3, false, 10},
   };
   for (const Case& c : cases)
     EXPECT_EQ(enemySheetColumn(c.state, c.clock, c.status, c.noWeapon), c.column)
@@ -36,8 +36,8 @@ TEST(EnemyStates, TheDrawnFrameKindAndDepthFollowTheStateAndTheCell) {
     double altitude;
     int kind;
   } cases[] = {
-      {0, 1, 0, kDrawKeyed},       {0, 2, 0, kDrawKeyed},  {1, 2, 0, kDrawSeeThrough}, {0, 3, 0, kDrawSeeThrough},
-      {7, 3, 0, kDrawBlinking},    {1, 1, 40, kDrawKeyed}, {5, 2, 25, kDrawKeyed},
+      {0, 1, 0, kDrawKeyed},    {0, 2, 0, kDrawKeyed},  {1, 2, 0, kDrawSeeThrough}, {0, 3, 0, kDrawSeeThrough},
+      {7, 3, 0, kDrawBlinking}, {1, 1, 40, kDrawKeyed}, {5, 2, 25, kDrawKeyed},
   };
   for (const Case& c : cases) {
     EnemyRig r;

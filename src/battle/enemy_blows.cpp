@@ -35,6 +35,12 @@ struct Aim {
 }  // namespace
 
 void EnemyList::blowStep(EnemyUnit& e) {
+  // A type that fights without a weapon never strikes with one.
+  if (typeOf(e).noWeapon) {
+    target = nullptr;
+    fellowTarget = nullptr;
+    return endBlow(e);
+  }
   const bool confused = e.state == kConfusedBlow;
   if (typeOf(e).reach == reach::kBow) bowStep(e, confused);
   else meleeStep(e, confused);

@@ -23,7 +23,9 @@ namespace kestrel {
 namespace {
 
 constexpr int kLastSpell = kSpellCount - 1;
-constexpr int kMaxSpells = 11;  // the list's twelfth entry holds the end mark
+constexpr int kMaxSpells = 11;          // the list's twelfth entry holds the end mark
+constexpr double kLongestClock = 1000;  // frames; a cast's clock grows while its spell plays
+constexpr double kFastestRate = 0.1;    // frames a millisecond; creation draws 0.004 to 0.007
 
 void requireKnownType(int type) {
   if (type < 0 || type >= kUnitTypeCount) FatalError("Enemy type " + std::to_string(type) + " is no unit type.");
@@ -63,6 +65,9 @@ Result<> checkSaved(const EnemyUnit& s, const StageMap& map) {
     const int spell = s.stats[static_cast<std::size_t>(enemy_stat::kSpells + i)];
     if (spell < 0 || spell > kLastSpell) return fail("enemy spell " + std::to_string(spell) + " is no spell");
   }
+  // The clocks pick frames: a clock no frame could be cut from is no clock.
+  if (!(s.animClock >= 0 && s.animClock < kLongestClock)) return fail("enemy animation clock is out of reach");
+  if (!(s.animRate >= 0 && s.animRate <= kFastestRate)) return fail("enemy animation rate is out of reach");
   if (!map.contains(s.cellX, s.cellY))
     return fail("enemy cell (" + std::to_string(s.cellX) + ", " + std::to_string(s.cellY) + ") is off the map");
   return {};

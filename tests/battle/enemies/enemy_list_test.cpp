@@ -1,9 +1,12 @@
 // Placing, restoring, finding and freeing enemies, and their pictures.
+#include <limits>
+#include <random>
 #include <string>
 
 #include "battle/enemy_rules.h"
 #include "enemy_rig.h"
 #include "platform/fatal_error.h"
+#include "rules/record_layout.h"
 #include "rules/spell_table.h"
 
 namespace kestrel::testing {
@@ -271,6 +274,9 @@ TEST(EnemyList, RestoresRefuseRecordsTheBattleCannotHold) {
       {"state", [](EnemyUnit& s) { s.state = 22; }},
       {"spell count", [](EnemyUnit& s) { s.stats[enemy_stat::kSpellCount] = 12; }},
       {"spell", [](EnemyUnit& s) { s.stats[1] = 58; }},
+      {"animation clock", [](EnemyUnit& s) { s.animClock = 1e300; }},
+      {"animation clock", [](EnemyUnit& s) { s.animClock = -1; }},
+      {"animation rate", [](EnemyUnit& s) { s.animRate = std::numeric_limits<double>::quiet_NaN(); }},
       {"cell", [](EnemyUnit& s) { s.cellX = 12; }},
       {"cell", [](EnemyUnit& s) { s.cellY = -1; }},
   };
@@ -283,6 +289,39 @@ TEST(EnemyList, RestoresRefuseRecordsTheBattleCannotHold) {
     EXPECT_NE(restored.error().reason.find(c.what), std::string::npos) << restored.error().reason;
     EXPECT_TRUE(r.list().empty());
   }
+}
+
+// Whatever a save file's enemy record holds, the restore refuses it or
+// places an enemy the battle can run and draw.
+TEST(EnemyList, ArbitraryRecordsAreRefusedOrPlayable) {
+  EnemyRig r;
+  std::mt19937 bytes(12);
+  int placed = 0;
+  for (int i = 0; i < 300; ++i) {
+    std::vector<uint8_t> record(kEnemyRecordSize);
+    for (uint8_t& b : record) b = static_cast<uint8_t>(bytes());
+    // Half of them with plausible small fields, so that some are placed.
+    if (i % 2 == 0) {
+      EnemyUnit e = savedRecord();
+      e.state = static_cast<int8_t>(bytes() % 22);
+      e.status = static_cast<int8_t>(bytes() % 6);
+      e.mode = static_cast<uint8_t>(bytes());
+      e.stats[enemy_stat::kHp] = static_cast<int32_t>(bytes());
+      const auto written = writeEnemyRecord(e);
+      record.assign(written.begin(), written.end());
+    }
+    auto saved = readEnemyRecord(record);
+    if (!saved) continue;
+    if (!r.list().restoreEnemy(*saved)) continue;
+    ++placed;
+    for (int f = 0; f < 5; ++f) r.frame(40);
+    r.list().forEach([&](EnemyUnit& e) {
+      r.scene->map->vacate(e.cellX, e.cellY, kOccupantEnemy);
+      r.list().freeEnemy(&e);
+    });
+    r.list().acting = nullptr;
+  }
+  EXPECT_GT(placed, 100);
 }
 
 }  // namespace

@@ -63,6 +63,63 @@ TEST(EnemyStates, TheDrawnFrameKindAndDepthFollowTheStateAndTheCell) {
   }
 }
 
+TEST(EnemyStates, ADemonDrawsEachStateFromItsRowOfTheBody) {
+  struct Case {
+    int state;
+    double clock;
+    int row, column;
+  } cases[] = {{0, 3.5, 0, 3},  {0, 9.2, 0, 1},  {17, 5.5, 1, 5}, {17, 8.4, 1, 7}, {18, 10.0, 2, 2},
+               {19, 1.0, 3, 1}, {20, 2.5, 4, 2}, {3, 2.0, 0, 2},  {7, 1.0, 0, 1}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(bodyRowOf(c.state), c.row) << c.state;
+    EXPECT_EQ(bodyColumn(c.state, c.clock), c.column) << c.state << " at " << c.clock;
+  }
+  EnemyRig r;
+  EnemyUnit& demon = r.enemy(41, 5, 6);
+  demon.state = 19;
+  demon.animClock = 2.5;
+  r.scene->drawList.clear();
+  r.list().draw();
+  auto requests = r.scene->drawList.takeInDrawingOrder();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].surface, r.list().bossPicture[1]->sp_surface.get());
+  EXPECT_EQ(requests[0].source.left, 2 * 263);
+  EXPECT_EQ(requests[0].source.top, 3 * 285);
+  EXPECT_EQ(requests[0].source.bottom, 4 * 285);
+}
+
+TEST(EnemyStates, ASpecialDrawsItsPictureInsteadOfTheSheet) {
+  struct Case {
+    int state;
+    int capture;
+    int kind;  // -1: nothing drawn
+  } cases[] = {{12, 0, kDrawKeyed}, {16, 0, kDrawBlinking}, {12, 1, -1}};
+  for (const Case& c : cases) {
+    EnemyRig r;
+    writePicture(r.rig.files.path("magic/sm/super06_4.pxr"), stripedPicture(130 * 18, 96));
+    EnemyUnit& e = r.enemy(15, 4, 4, 4);
+    r.list().specialIndex = 6;
+    r.list().specialPicture = std::make_unique<Sprite>(enemySpecialName(6, 4, false), 0, 0, 0, 0, 0, 1);
+    ASSERT_TRUE(r.list().specialPicture->sp_surface);
+    e.state = static_cast<int8_t>(c.state);
+    e.animClock = 3.4;
+    r.scene->captureRequest = c.capture;
+    r.scene->drawList.clear();
+    r.list().draw();
+    auto requests = r.scene->drawList.takeInDrawingOrder();
+    if (c.kind < 0) {
+      EXPECT_TRUE(requests.empty()) << "not drawn into the captured screen";
+      continue;
+    }
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].kind, c.kind);
+    EXPECT_EQ(requests[0].surface, r.list().specialPicture->sp_surface.get());
+    EXPECT_EQ(requests[0].source.left, 3 * 130);
+    EXPECT_EQ(requests[0].dest.left, 4 * 56 - 22 - 15);
+    EXPECT_EQ(static_cast<int>(requests[0].depth), 4 * 48 - 35 + 20 + kDepthOffset);
+  }
+}
+
 TEST(EnemyStates, TheKnockBackStepsPastEachTimeAndEndsWhereItBegan) {
   struct Case {
     int type, state, after;

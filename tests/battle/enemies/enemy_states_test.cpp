@@ -120,6 +120,49 @@ TEST(EnemyStates, ASpecialDrawsItsPictureInsteadOfTheSheet) {
   }
 }
 
+TEST(EnemyStates, TheClocksRunAtTheirRatesAndWrap) {
+  struct Case {
+    int type, state, status, dt;
+    double clock, statusClock;
+    double expectClock, expectStatusClock;
+  } cases[] = {
+      {15, 2, 0, 50, 1.0, 0, 1.4, 0.35},  // a blow's fixed 0.008 a millisecond
+      {15, 2, 0, 200, 1.0, 0, 1.8, 1.4},  // at most 0.8 in a long frame
+      {15, 0, 0, 100, 1.9, 0, 0.4, 0.7},  // the idle pair at the enemy's own 0.005
+      {40, 0, 0, 100, 7.9, 0, 0.4, 0.7},  // a demon idles through eight frames
+      {15, 1, 0, 100, 1.9, 0, 0.4, 0.7},  // the walking pair too
+      {15, 0, 2, 100, 0, 3.8, 0.5, 0.5},  // confusion's mark wraps at 4
+      {15, 0, 5, 100, 0, 1.8, 0.5, 0.5},  // weakness's at 2
+      {15, 0, 1, 100, 0, 5.8, 0.5, 0.5},  // the others' at 6
+  };
+  for (const Case& c : cases) {
+    EnemyRig r;
+    EnemyUnit& e = r.enemy(c.type, 5, 5);
+    e.animRate = 0.005;
+    e.state = static_cast<int8_t>(c.state);
+    e.status = static_cast<int8_t>(c.status);
+    e.animClock = c.clock;
+    e.statusClock = c.statusClock;
+    e.stats[enemy_stat::kHp] = 10;  // weak and still low
+    r.scene->frameDeltaMs = c.dt;
+    r.list().update();
+    EXPECT_NEAR(e.animClock, c.expectClock, 1e-9) << c.state << " " << c.dt;
+    EXPECT_NEAR(e.statusClock, c.expectStatusClock, 1e-9) << c.status;
+  }
+}
+
+// In whole percents, as every share of HP the rules test.
+TEST(EnemyStates, WeaknessEndsOnceHpIsBackAboveThirtyPercent) {
+  for (const int hp : {61, 62}) {
+    EnemyRig r;
+    EnemyUnit& e = r.enemy(15, 5, 5, 4, 200);
+    e.status = 5;
+    e.stats[enemy_stat::kHp] = hp;
+    r.frame();
+    EXPECT_EQ(e.status, hp > 61 ? 0 : 5) << hp;
+  }
+}
+
 TEST(EnemyStates, TheKnockBackStepsPastEachTimeAndEndsWhereItBegan) {
   struct Case {
     int type, state, after;

@@ -1,19 +1,20 @@
-// The enemy list: placing enemies, their knock-back and fall, drawing them,
-// and the end of the enemy phase.
+// The enemy list: placing and restoring enemies, their pictures, finding
+// them, and letting them go.
 #include "battle/enemy_list.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <string>
 
+#include "battle/ally_list.h"
 #include "battle/battle_menu.h"
 #include "battle/battle_scene.h"
 #include "battle/battle_shared.h"
+#include "battle/enemy_rules.h"
 #include "battle/party_list.h"
-#include "battle/scene_states.h"
-#include "battle/stage_end.h"
-#include "map/draw_list.h"
-#include "media/sound_bank.h"
+#include "platform/fatal_error.h"
+#include "rules/combat.h"
 #include "rules/random.h"
+#include "rules/spell_table.h"
 #include "rules/stat_block.h"
 #include "rules/unit_type_table.h"
 
@@ -21,38 +22,90 @@ namespace kestrel {
 
 namespace {
 
-constexpr int kDemonFirst = 40;
-constexpr int kDemonLast = 41;
-constexpr int kNoSpell = 58;
-constexpr int kDyingFrames = 3;
+constexpr int kLastSpell = kSpellCount - 1;
+constexpr int kMaxSpells = 11;          // the list's twelfth entry holds the end mark
+constexpr double kLongestClock = 1000;  // frames; a cast's clock grows while its spell plays
+constexpr double kFastestRate = 0.1;    // frames a millisecond; creation draws 0.004 to 0.007
 
-// The knock-back after a blow: (ms since the blow, pixels along the blow's
-// direction); the offsets add up to 0.
-struct KnockStep {
-  int time;
-  int offset;
-};
-constexpr KnockStep kKnockBack[] = {{20, -10}, {40, 19}, {60, -17}, {80, 15}, {100, -13}, {120, 11},
-                                    {140, -9}, {160, 7}, {180, -5}, {200, 3}, {220, -1},  {0, 0}};
-
-bool lateLook(int type) {
-  return (battleHost.lateStory && type < 10 && type != 7) || (battleHost.stage > 22 && (type == 2 || type == 11));
+void requireKnownType(int type) {
+  if (type < 0 || type >= kUnitTypeCount) FatalError("Enemy type " + std::to_string(type) + " is no unit type.");
 }
 
-bool drawnThrough(const BattleScene& scene, const EnemyUnit& e) {
-  if (!scene.map->contains(e.cellX, e.cellY) || scene.map->transeInfo.empty()) return false;
-  const int t = scene.map->transeInfo[e.cellY][e.cellX];
-  return e.state == 1 ? t > 1 : t >= 3;
+void requireKnownSpell(int spell) {
+  if (spell < 0 || spell > kLastSpell) FatalError("Enemy spell " + std::to_string(spell) + " is no spell.");
+}
+
+// Hit points and magic points never start below 1, so a fraction of the
+// maximum is always defined.
+void raiseToOne(EnemyUnit& e) {
+  auto& s = e.stats;
+  if (s[enemy_stat::kMaxHp] < 1) s[enemy_stat::kMaxHp] = s[enemy_stat::kHp] = 1;
+  if (s[enemy_stat::kMaxMp] < 1) s[enemy_stat::kMaxMp] = s[enemy_stat::kMp] = 1;
+}
+
+void placeOnCell(EnemyUnit& e) {
+  const EnemyShape& shape = shapeOf(e.type);
+  e.width = shape.width;
+  e.height = shape.height;
+  e.offsetX = shape.offsetX;
+  e.offsetY = shape.offsetY;
+  e.posX = e.cellX * kCellWidth - e.offsetX;
+  e.posY = e.cellY * kCellHeight - e.offsetY;
+  e.centreX = static_cast<int>(e.posX) + e.width / 2;
+  e.centreY = static_cast<int>(e.posY) + e.height / 2;
+}
+
+Result<> checkSaved(const EnemyUnit& s, const StageMap& map) {
+  if (s.type >= kUnitTypeCount) return fail("enemy type " + std::to_string(s.type) + " is no unit type");
+  if (s.facing < 1 || s.facing > 4) return fail("enemy facing " + std::to_string(s.facing) + " is no direction");
+  if (s.state < 0 || s.state >= kEnemyStates) return fail("enemy state " + std::to_string(s.state) + " is no state");
+  const int count = s.stats[enemy_stat::kSpellCount];
+  if (count < 0 || count > kMaxSpells) return fail("enemy spell count " + std::to_string(count) + " is past the list");
+  for (int i = 0; i < count; ++i) {
+    const int spell = s.stats[static_cast<std::size_t>(enemy_stat::kSpells + i)];
+    if (spell < 0 || spell > kLastSpell) return fail("enemy spell " + std::to_string(spell) + " is no spell");
+  }
+  // The clocks pick frames: a clock no frame could be cut from is no clock.
+  if (!(s.animClock >= 0 && s.animClock < kLongestClock)) return fail("enemy animation clock is out of reach");
+  if (!(s.animRate >= 0 && s.animRate <= kFastestRate)) return fail("enemy animation rate is out of reach");
+  if (!map.contains(s.cellX, s.cellY))
+    return fail("enemy cell (" + std::to_string(s.cellX) + ", " + std::to_string(s.cellY) + ") is off the map");
+  return {};
 }
 
 }  // namespace
 
+EnemyPlacement EnemyPlacement::fromValues(const std::array<int, kValueCount>& v) {
+  EnemyPlacement p;
+  p.column = v[0];
+  p.row = v[1];
+  p.type = v[2];
+  p.facing = v[3];
+  p.level = v[4];
+  p.maxHp = v[5];
+  p.maxMp = v[6];
+  p.move = v[7];
+  p.attack = v[8];
+  p.defence = v[9];
+  p.intellect = v[10];
+  p.resistance = v[11];
+  p.agility = v[12];
+  p.drop = v[13];
+  p.goalColumn = v[14];
+  p.goalRow = v[15];
+  p.mode = v[16];
+  p.firstSpell = v[17];
+  p.secondSpell = v[18];
+  return p;
+}
+
 Sprite* UnitPictureCache::acquire(int type) {
   Entry& entry = entries_[static_cast<std::size_t>(type)];
   if (!entry.picture) {
-    char name[32];
-    std::snprintf(name, sizeof name, ".\\char\\ch%02d%s.pxr", type, lateLook(type) ? "b" : "");
-    entry.picture = std::make_unique<Sprite>(name, 0, 0, 0, 0, 0, 1);
+    const std::string name = enemySheetName(type, battleHost.lateStory, battleHost.stage);
+    auto picture = std::make_unique<Sprite>(name, 0, 0, 0, 0, 0, 1);
+    if (!picture->sp_surface) FatalError(name + " Surface creat faild.", picture->failure);
+    entry.picture = std::move(picture);
   }
   ++entry.users;
   return entry.picture.get();
@@ -73,10 +126,37 @@ EnemyList::~EnemyList() {
   }
 }
 
+void EnemyList::loadBody(int type) {
+  std::unique_ptr<Sprite>& slot = bossPicture[static_cast<std::size_t>(type - kSmallDemon)];
+  if (slot) return;
+  auto picture = std::make_unique<Sprite>(demonBodyName(type), 0, 0, 0, 0, 0, 1);
+  if (!picture->sp_surface) FatalError(std::string(demonBodyName(type)) + " Surface creat faild.", picture->failure);
+  slot = std::move(picture);
+}
+
+EnemyUnit* EnemyList::place(std::unique_ptr<EnemyUnit> owned, bool newestFirst) {
+  raiseToOne(*owned);
+  placeOnCell(*owned);
+  // The pictures first: a missing one is fatal before the list holds it.
+  if (isDemon(owned->type)) loadBody(owned->type);
+  pictures.acquire(owned->type);
+  EnemyUnit* e = owned.release();
+  scene_.map->occupy(e->cellX, e->cellY, kOccupantEnemy);
+  EnemyUnit* before = newestFirst ? sentinel.next : &sentinel;
+  e->next = before;
+  e->prev = before->prev;
+  before->prev->next = e;
+  before->prev = e;
+  return e;
+}
+
 EnemyUnit* EnemyList::createEnemy(const EnemyPlacement& p) {
-  if (p.type < 0 || p.type >= kUnitTypeCount || (p.type >= kDemonFirst && p.type <= kDemonLast)) return nullptr;
-  auto* e = new EnemyUnit{};
-  e->stats[enemy_stat::kSpells] = kNoSpell;
+  requireKnownType(p.type);
+  if (p.firstSpell != 0) requireKnownSpell(p.firstSpell);
+  if (p.firstSpell != 0 && p.secondSpell != 0) requireKnownSpell(p.secondSpell);
+  auto e = std::make_unique<EnemyUnit>();
+  auto& s = e->stats;
+  s[enemy_stat::kSpells] = kSpellListEnd;
   e->knockDir = 1;
   e->type = static_cast<uint8_t>(p.type);
   e->facing = static_cast<int8_t>(p.facing);
@@ -87,39 +167,57 @@ EnemyUnit* EnemyList::createEnemy(const EnemyPlacement& p) {
   e->mode = static_cast<uint8_t>(p.mode == 0 ? 1 : p.mode);
   e->drop = p.drop;
   e->animRate = (rand() % 4 + 4) / 1000.0;
-  auto& s = e->stats;
   s[enemy_stat::kLevel] = p.level;
-  s[enemy_stat::kMaxHp] = std::max(1, p.maxHp);
-  s[enemy_stat::kHp] = s[enemy_stat::kMaxHp];
-  s[enemy_stat::kMaxMp] = std::max(1, p.maxMp);
-  s[enemy_stat::kMp] = s[enemy_stat::kMaxMp];
+  s[enemy_stat::kMaxHp] = s[enemy_stat::kHp] = p.maxHp;
+  s[enemy_stat::kMaxMp] = s[enemy_stat::kMp] = p.maxMp;
   s[enemy_stat::kMove] = p.move;
   s[enemy_stat::kAttack] = p.attack;
   s[enemy_stat::kDefence] = p.defence;
   s[enemy_stat::kIntellect] = p.intellect;
   s[enemy_stat::kResistance] = p.resistance;
   s[enemy_stat::kAgility] = p.agility;
+  // The second spell counts only after a first.
   if (p.firstSpell != 0) {
     s[enemy_stat::kSpells] = p.firstSpell;
-    s[enemy_stat::kSpells + 1] = kNoSpell;
+    s[enemy_stat::kSpells + 1] = kSpellListEnd;
     s[enemy_stat::kSpellCount] = 1;
     if (p.secondSpell != 0) {
       s[enemy_stat::kSpells + 1] = p.secondSpell;
-      s[enemy_stat::kSpells + 2] = kNoSpell;
+      s[enemy_stat::kSpells + 2] = kSpellListEnd;
       s[enemy_stat::kSpellCount] = 2;
     }
   }
-  pictures.acquire(p.type);
-  e->posX = e->cellX * kCellWidth - e->offsetX;
-  e->posY = e->cellY * kCellHeight - e->offsetY;
-  e->centreX = static_cast<int>(e->posX) + e->width / 2;
-  e->centreY = static_cast<int>(e->posY) + e->height / 2;
-  scene_.map->occupy(e->cellX, e->cellY, kOccupantEnemy);
-  e->next = sentinel.next;
-  e->prev = &sentinel;
-  sentinel.next->prev = e;
-  sentinel.next = e;
-  return e;
+  return place(std::move(e), true);
+}
+
+Result<EnemyUnit*> EnemyList::restoreEnemy(const EnemyUnit& saved) {
+  KESTREL_TRY(checkSaved(saved, *scene_.map));
+  auto e = std::make_unique<EnemyUnit>();
+  e->knockDir = 1;
+  e->type = saved.type;
+  e->facing = saved.facing;
+  e->state = saved.state;
+  e->animClock = saved.animClock;
+  e->animRate = saved.animRate;
+  e->status = saved.status;
+  e->statusEnd = saved.statusEnd;
+  e->drop = saved.drop;
+  e->cellX = saved.cellX;
+  e->cellY = saved.cellY;
+  e->goalX = saved.goalX;
+  e->goalY = saved.goalY;
+  e->mode = saved.mode;
+  auto& s = e->stats;
+  const auto& from = saved.stats;
+  // The spells up to the count, then the end mark.
+  const int count = from[enemy_stat::kSpellCount];
+  for (int i = 0; i < count; ++i) s[static_cast<std::size_t>(i)] = from[static_cast<std::size_t>(i)];
+  s[static_cast<std::size_t>(count)] = kSpellListEnd;
+  for (const int k : {enemy_stat::kSpellCount, enemy_stat::kLevel, enemy_stat::kHp, enemy_stat::kMaxHp, enemy_stat::kMp,
+                      enemy_stat::kMaxMp, enemy_stat::kMove, enemy_stat::kAttack, enemy_stat::kDefence,
+                      enemy_stat::kIntellect, enemy_stat::kResistance, enemy_stat::kAgility})
+    s[static_cast<std::size_t>(k)] = from[static_cast<std::size_t>(k)];
+  return place(std::move(e), false);
 }
 
 EnemyUnit* EnemyList::enemyAt(int x, int y) {
@@ -149,78 +247,18 @@ void EnemyList::freeEnemy(EnemyUnit* enemy) {
   if (fellowTarget == enemy) fellowTarget = nullptr;
   if (scene_.menu) scene_.menu->forgetEnemy(enemy);
   if (scene_.party && scene_.party->enemyTarget == enemy) scene_.party->enemyTarget = nullptr;
+  // INTEGRATOR: once the spell player offers it, tell it here to forget
+  // the enemy its nodes still aim at: scene_.spells->forget(enemy);
   enemy->prev->next = enemy->next;
   enemy->next->prev = enemy->prev;
   pictures.release(enemy->type);
   delete enemy;
 }
 
-void EnemyList::knockBack(EnemyUnit& e) {
-  e.animClock = 0;
-  e.timer += scene_.frameDeltaMs;
-  const KnockStep& step = kKnockBack[e.shakeStep];
-  if (step.time == 0 || step.time >= e.timer) return;
-  if (e.shakeStep == 3) PlayEffect(e.state == 6 ? 18 : UnitTypeTable[e.type].hurtSound);
-  const int d = step.offset;
-  switch (e.knockDir) {
-    case 1: e.posY += d; break;
-    case 2: e.posY -= d; break;
-    case 3: e.posX += d; break;
-    default: e.posX -= d; break;
-  }
-  ++e.shakeStep;
-  if (kKnockBack[e.shakeStep].time == 0) {
-    // The counter-attack joins with the opponents' rules: the blow ends here.
-    e.timer = 0;
-    e.shakeStep = 0;
-    e.state = 0;
-  }
-}
-
-void EnemyList::dyingStep(EnemyUnit& e) {
-  if (++e.timer < kDyingFrames) return;
-  scene_.map->vacate(e.cellX, e.cellY, kOccupantEnemy);
-  freeEnemy(&e);
-  checkStageEnd();
-}
-
-void EnemyList::update() {
-  const double dt = scene_.frameDeltaMs;
-  forEach([&](EnemyUnit& e) {
-    e.animClock += dt * e.animRate;
-    if (e.animClock >= 2) e.animClock -= 2 * static_cast<int>(e.animClock / 2);
-    e.statusClock += dt * 0.007;
-    switch (e.state) {
-      case 3:
-      case 6:
-      case 10: knockBack(e); break;
-      case 9: dyingStep(e); break;
-      default: break;
-    }
-  });
-  if (scene_.phase == kPhaseEnemy && battleShared.unitsBusy == 0 && scene_.menu) scene_.menu->nextPhase();
-}
-
-void EnemyList::draw() {
-  const int scrollX = static_cast<int>(scene_.map->scrollX);
-  const int scrollY = static_cast<int>(scene_.map->scrollY);
-  for (EnemyUnit* e = sentinel.next; e != &sentinel; e = e->next) {
-    if (e->state != 0) battleShared.unitsBusy = 1;
-    const int sx = static_cast<int>(e->posX) - scrollX;
-    const int sy = static_cast<int>(e->posY - e->altitude) - scrollY;
-    if (sx + e->width <= 0 || sy + e->height <= 0 || sx >= kScreenWidth || sy >= kScreenHeight) continue;
-    int frame = 0;
-    if (e->state == 6) frame = 4;
-    else if (e->state == 3 || e->state == 10 || e->state == 9) frame = 5;
-    else if (e->status == 3) frame = 6;
-    frame += 20 * (e->facing - 1);
-    const Sprite* picture = pictures.get(e->type);
-    if (!picture || !picture->sp_surface) continue;
-    const Rect source{100 * (frame % 20), 72 * (frame / 20), 100 * (frame % 20) + 100, 72 * (frame / 20) + 72};
-    const Rect dest{sx, sy, sx + 100, sy + 72};
-    const int kind = drawnThrough(scene_, *e) ? kDrawSeeThrough : kDrawKeyed;
-    scene_.queueDraw(kind, sy + static_cast<int>(2 * e->altitude), source, dest, picture->sp_surface.get());
-  }
+void EnemyList::endTurn(EnemyUnit& enemy) {
+  if (acting != &enemy) return;
+  acting = nullptr;
+  poisonTickEnemy(&enemy);
 }
 
 }  // namespace kestrel

@@ -21,7 +21,8 @@ struct Velocity {
 inline constexpr std::array<Velocity, 5> kStepVelocity = {{{0, 0}, {0, -0.15}, {0, 0.15}, {-0.15, 0}, {0.15, 0}}};
 Velocity velocityOf(int step);
 
-// The recoil after a blow: at each time (ms since the blow) the unit moves
+// The recoil after a blow, for party, allied and enemy units alike (an
+// enemy's knock-back): at each time (ms since the blow) the unit moves
 // the distance along its push direction. The distances add up to 0, so the
 // unit ends where it stood; a time of 0 ends the list.
 struct RecoilStep {

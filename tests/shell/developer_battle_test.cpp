@@ -25,6 +25,7 @@ class DeveloperBattleTest : public ::testing::Test {
  protected:
   void SetUp() override {
     rig.writeStage(9);
+    rig.writeUnitSheet(60);
     game.input = std::make_unique<Input>();
     newGameParty();
   }

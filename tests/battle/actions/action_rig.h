@@ -41,6 +41,7 @@ class ActionRig {
 
   ActionRig() {
     rig.writeStage(kStage);
+    rig.writeUnitSheet(20);
     scene = std::make_unique<RecordingScene>(kStage, rig.screen);
     battleShared.scene = scene.get();
     scene->loadStage(kStage);

@@ -247,8 +247,8 @@ void EnemyList::freeEnemy(EnemyUnit* enemy) {
   if (fellowTarget == enemy) fellowTarget = nullptr;
   if (scene_.menu) scene_.menu->forgetEnemy(enemy);
   if (scene_.party && scene_.party->enemyTarget == enemy) scene_.party->enemyTarget = nullptr;
-  // INTEGRATOR: once the spell player offers it, tell it here to forget
-  // the enemy its nodes still aim at: scene_.spells->forget(enemy);
+  // A spell still playing lands on nobody where the enemy stood.
+  if (scene_.spells) scene_.spells->forget(enemy);
   enemy->prev->next = enemy->next;
   enemy->next->prev = enemy->prev;
   pictures.release(enemy->type);

@@ -279,12 +279,14 @@ TEST(BattleRun, APotionHealsTheUnitAndLeavesTheStock) {
 TEST(BattleRun, EndingTheTurnRunsBothBannersIntoTurnTwo) {
   Script s;
   s.endBanner();
+  // The enemy's turn (a walk towards the party, then its second decision)
+  // comes between the banners.
   openMainMenu(s)
       .clickAt(kMenuX, menuY(0))
       .wait(80)
       .shot("enemy_banner.png")
       .click()
-      .wait(80)
+      .wait(300)
       .shot("player_banner.png");
   s.click().wait(5);
   auto r = play({"--party", "0,6,4,4", "--enemy", "60,12,1,3,3,200,25,10,8"}, s);

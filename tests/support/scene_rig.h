@@ -20,7 +20,9 @@
 #include "media/fade_clocks.h"
 #include "media/pixel_layout.h"
 #include "media/screen.h"
+#include "rules/magic_picture_table.h"
 #include "rules/random.h"
+#include "rules/spell_table.h"
 #include "support/screen_rig.h"
 #include "support/stage_map_rig.h"
 
@@ -54,6 +56,21 @@ class SceneRig {
       std::string name = f.name + 2;  // the game's ".\\spr\\x.pxr" as "spr/x.pxr"
       std::replace(name.begin(), name.end(), '\\', '/');
       writePicture(files.path(name), stripedPicture(f.width, f.height));
+    }
+  }
+
+  // Magic picture n at the table's size, and every picture a spell's
+  // layers show.
+  void writeMagicPicture(int n) const {
+    const MagicPicture& p = *magicPicture(n);
+    const std::string digits = (n < 10 ? "0" : "") + std::to_string(n);
+    writePicture(files.path("magic/magic" + digits + ".pxr"), stripedPicture(p.frameWidth * p.frames, p.height));
+  }
+  void writeSpellPictures(int spell) const {
+    const SpellInfo& s = SpellTable[static_cast<std::size_t>(spell)];
+    for (int i = 0; i < s.layerCount; ++i) {
+      const int picture = s.layers[static_cast<std::size_t>(i)].picture;
+      if (picture < 100) writeMagicPicture(picture);
     }
   }
 

@@ -175,6 +175,7 @@ TEST(EnemyBlow, TheDemonsCastPlaysTheCircleAndTheSpell) {
   EnemyUnit& demon = r.enemy(41, 5, 5, 1, 5000);
   r.list().acting = &demon;
   r.scene->spells->spellId = 30;
+  r.rig.writeSpellPictures(30);
   demon.state = 18;
   r.frame();
   EXPECT_EQ(r.scene->effects->circleState, kCirclePlaying);

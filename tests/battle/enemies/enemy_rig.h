@@ -47,6 +47,7 @@ class EnemyRig : public ActionRig {
     scene->frameDeltaMs = dtMs;
     battleShared.unitsBusy = 0;
     list().update();
+    scene->spells->update();
     scene->effects->update();
     list().draw();
     scene->drawList.clear();

@@ -202,6 +202,7 @@ TEST(EnemyStates, AFallenEnemyLeavesAndTheStageEndWaitsForAPlayingSpell) {
     r.scene->spells->idle = idle;
     r.frame(1);
     ASSERT_FALSE(r.list().empty()) << "not before its clock reaches 3";
+    r.scene->spells->idle = idle;  // a player without layers goes idle in its update
     r.frame(100);
     EXPECT_TRUE(r.list().empty());
     EXPECT_EQ(r.terrain(5, 5), 1);
@@ -236,6 +237,7 @@ TEST(EnemyStates, ACastPlaysTheCircleThenTheSpellAndEndsTheTurn) {
   EnemyUnit& e = r.enemy(14, 4, 4);
   r.list().acting = &e;
   r.scene->spells->spellId = 1;  // circle 3, a freezing tint
+  r.rig.writeSpellPictures(1);
   e.state = 7;
   r.frame();
   EXPECT_EQ(r.scene->captureRequest, 1) << "a tinted spell asks for the frozen screen";

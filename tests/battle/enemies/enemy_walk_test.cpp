@@ -33,13 +33,14 @@ struct WalkCase {
   std::vector<int> steps;
   int blockerColumn;  // a party unit on row 2, or -1
   int stopsAt;
+  bool strikes = false;  // the second decision strikes the unit in the way
 };
 
 TEST(EnemyWalk, TheWalkEndsOnItsPointsItsDestinationItsPathOrAUnitInTheWay) {
   const WalkCase cases[] = {
       {"the points are spent", 2, {4, 4, 4, 4, 4}, -1, 4},
       {"the destination is reached", 9, {4, 4, 4, 4, 4}, -1, 7},
-      {"a unit stands in the next cell", 9, {4, 4, 4, 4, 4}, 4, 3},
+      {"a unit stands in the next cell", 9, {4, 4, 4, 4, 4}, 4, 3, true},
       {"the path ends short of the destination", 9, {4, 4}, -1, 4},
   };
   for (const WalkCase& c : cases) {
@@ -50,8 +51,13 @@ TEST(EnemyWalk, TheWalkEndsOnItsPointsItsDestinationItsPathOrAUnitInTheWay) {
     startWalk(r, e, c.steps, 7, 2);
     r.framesUntil([&] { return e.state != 1; }, 500);
     EXPECT_EQ(e.cellX, c.stopsAt) << c.what;
-    EXPECT_EQ(e.state, 0) << c.what << ": the walk never goes on for ever";
-    EXPECT_EQ(r.list().acting, nullptr) << c.what << ": the second decision gave up, the turn ended";
+    if (c.strikes) {
+      EXPECT_EQ(e.state, 2) << c.what << ": the second decision strikes the unit it met";
+      EXPECT_EQ(r.list().acting, &e) << c.what;
+    } else {
+      EXPECT_EQ(e.state, 0) << c.what << ": the walk never goes on for ever";
+      EXPECT_EQ(r.list().acting, nullptr) << c.what << ": the second decision gave up, the turn ended";
+    }
     EXPECT_EQ(e.posX, c.stopsAt * 56 - 22) << c.what;
     EXPECT_EQ(e.velX, 0);
     EXPECT_EQ(r.terrain(2, 2), 1) << c.what;

@@ -38,18 +38,8 @@ class MagicRig {
 
   SpellPlayer& spells() { return *scene->spells; }
 
-  // Magic picture n at the table's size.
-  void writeMagicPicture(int n) const {
-    const MagicPicture& p = *magicPicture(n);
-    const std::string digits = (n < 10 ? "0" : "") + std::to_string(n);
-    writePicture(rig.files.path("magic/magic" + digits + ".pxr"), stripedPicture(p.frameWidth * p.frames, p.height));
-  }
-  // The pictures every layer of a spell shows.
-  void writeSpellPictures(int spell) const {
-    const SpellInfo& s = SpellTable[static_cast<std::size_t>(spell)];
-    for (int i = 0; i < s.layerCount; ++i)
-      if (s.layers[static_cast<std::size_t>(i)].picture < 100) writeMagicPicture(s.layers[static_cast<std::size_t>(i)].picture);
-  }
+  void writeMagicPicture(int n) const { rig.writeMagicPicture(n); }
+  void writeSpellPictures(int spell) const { rig.writeSpellPictures(spell); }
 
   Unit& addUnit(int character, int c, int r, int facing = 4) {
     auto u = std::make_unique<Unit>();
@@ -79,6 +69,7 @@ class MagicRig {
   }
 
   EnemyUnit& addEnemy(int c, int r, int hp = 500) {
+    rig.writeUnitSheet(20);  // an enemy without its sheet is fatal
     EnemyPlacement p;
     p.column = c;
     p.row = r;

@@ -17,6 +17,7 @@ TEST(MenuPhases, TheCycleRunsThroughBothBannersAndCountsTheTurn) {
   Unit& lead = m.partyUnit(0, 8, 9);
   EnemyUnit& ending = m.enemy(2, 2);
   ending.status = 1, ending.statusEnd = 2;
+  ending.mode = 11;  // a mode no enemy knows: its turn gives up at once
   EnemyUnit& lasting = m.enemy(3, 2);
   lasting.status = 3, lasting.statusEnd = 3;
   int events = 0;

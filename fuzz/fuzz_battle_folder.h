@@ -82,11 +82,15 @@ inline const std::filesystem::path& gameFolder() {
     writePicture(folder, ".\\backgrd\\allsignal.pxr", 580, 80);
     writePicture(folder, ".\\backgrd\\bstage01.pxr", pw, ph);
     writePicture(folder, ".\\bgani\\bgani01.pxr", 640, 480);
-    for (int type : {0, 1, 2, 3, 5, 6, 60}) {
+    // Every type's sheet (a restored enemy may be of any type) and the
+    // demons' bodies.
+    for (int type = 0; type <= 90; ++type) {
       char name[32];
       std::snprintf(name, sizeof name, ".\\char\\ch%02d.pxr", type);
       writePicture(folder, name, 2000, 288);
     }
+    writePicture(folder, ".\\spr\\devil0.pxr", 1312, 770);
+    writePicture(folder, ".\\spr\\devil1.pxr", 2104, 1425);
     writeBytes(folder / "backgrd/bstage01.map", gridBytes(kRow.width, kRow.height, terrainAt));
     writeBytes(folder / "backgrd/bstage01.nfo",
                gridBytes(kRow.width, kRow.height, [](int, int) -> uint8_t { return 1; }));

@@ -1,8 +1,9 @@
-// Saved unit records of arbitrary bytes restored into a stage-1 battle: the
-// 408 bytes of a party unit (the input, cut or padded with zeros) are read
-// by the save's record layout and, when they read, restored into the party
-// list, which refuses any outside value with its cause. A restored unit must
-// stand on its cell with the party's code, and survive a few frames drawn
+// Saved unit records of arbitrary bytes restored into a stage-1 battle. The
+// input's first byte chooses the record: even, the 408 bytes of a party
+// unit; odd, the 288 bytes of an enemy (the rest of the input, cut or padded
+// with zeros). Read by the save's record layout, a record is restored into
+// its list, which refuses any outside value with its cause. A restored unit
+// must stand on its cell with its side's code and survive a few frames drawn
 // with whatever statistics it brought; once removed, the map holds the
 // stage's own terrain again.
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "battle/battle_menu.h"
@@ -66,8 +68,40 @@ bool mapIsTheStages(const StageMap& map) {
 
 }  // namespace
 
+namespace {
+
+void restoreEnemyRecord(Battle& b, std::span<const uint8_t> bytes) {
+  std::vector<uint8_t> record(kEnemyRecordSize, 0);
+  std::copy_n(bytes.begin(), std::min(bytes.size(), record.size()), record.begin());
+  const auto saved = readEnemyRecord(record);
+  if (!saved) return;
+  const auto restored = b.scene->enemies->restoreEnemy(*saved);
+  if (!restored) {
+    if (!mapIsTheStages(*b.scene->map)) std::abort();
+    return;
+  }
+  EnemyUnit* e = *restored;
+  if (e->type > 90 || e->facing < 1 || e->facing > 4 || !b.scene->map->contains(e->cellX, e->cellY)) std::abort();
+  if (b.scene->map->terrain[e->cellY][e->cellX] != fuzz::terrainAt(e->cellX, e->cellY) + kOccupantEnemy) std::abort();
+  for (int frame = 0; frame < 3; ++frame) b.scene->frame(16);
+  if (b.scene->enemies->first() == e) {
+    b.scene->map->vacate(e->cellX, e->cellY, kOccupantEnemy);
+    b.scene->enemies->freeEnemy(e);
+  }
+  if (!b.scene->enemies->empty() || !mapIsTheStages(*b.scene->map)) std::abort();
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Battle& b = battle();
+  if (size == 0) return 0;
+  if (data[0] % 2 == 1) {
+    restoreEnemyRecord(b, std::span<const uint8_t>(data + 1, size - 1));
+    return 0;
+  }
+  ++data;
+  --size;
   std::vector<uint8_t> record(kUnitRecordSize, 0);
   std::copy_n(data, std::min(size, record.size()), record.begin());
   const auto saved = readUnitRecord(record);

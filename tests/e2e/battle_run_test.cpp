@@ -105,7 +105,9 @@ std::unique_ptr<Run> play(const std::vector<std::string>& units, const Script& s
                                    "--shot",
                                    run->folder.path().string(),
                                    "--dump",
-                                   (run->folder / "dump.json").string()};
+                                   (run->folder / "dump.json").string(),
+                                   "--ai-log",
+                                   (run->folder / "ai.txt").string()};
   args.insert(args.end(), units.begin(), units.end());
   run->result = runProgram(builtProgram("kestrel"), args, run->folder.path());
   if (run->result.exitCode == 0) run->dump = dumpOf(run->folder / "dump.json");
@@ -396,6 +398,58 @@ TEST(BattleRun, AMissingCursorIsFatalAndABadPlacementIsRefused) {
   auto occupied = play({"--party", "0,5,2,2"}, Script{});
   EXPECT_EQ(occupied->result.exitCode, 2) << "cell (5, 2) is a wall";
   EXPECT_NE(occupied->result.err.find("is not free"), std::string::npos) << occupied->result.err;
+}
+
+// The enemy phase after the player ends the turn at once.
+Script enemyTurn(int frames) {
+  Script s;
+  s.endBanner();
+  openMainMenu(s).clickAt(kMenuX, menuY(0)).wait(80).click().wait(frames);
+  return s;
+}
+
+// A great demon (type 41, decision mode 10, the firestorm as its first
+// spell) on (8, 4) beside the swordsman on (7, 4), raised to level 40 to
+// live through it and turned away from the demon (a blow from behind is
+// never dodged), with MP enough to cast or not.
+std::vector<std::string> demonBattle(int mp) {
+  return {"--party", "0,7,4,3,40", "--party",
+          "6,1,4,4", "--enemy",    "41,8,4,3,10,3000," + std::to_string(mp) + ",0,80,10,50,10,10,0,0,0,10,35,0"};
+}
+
+TEST(BattleRun, AGreatDemonStrikesItsNeighboursWithItsBody) {
+  auto r = play(demonBattle(100), enemyTurn(200));
+  ASSERT_EQ(r->result.exitCode, 0) << r->result.err;
+  const Dump& u = partyUnit(r->dump, 0);
+  EXPECT_LT(u["stats"][stat::kHp], u["stats"][stat::kMaxHp]) << "the body blow struck the unit beside it";
+  EXPECT_EQ(partyUnit(r->dump, 6)["stats"][stat::kHp], partyUnit(r->dump, 6)["stats"][stat::kMaxHp])
+      << "the archer far away was not struck";
+  EXPECT_NE(testing::slurp(r->folder / "ai.txt").find("demon"), std::string::npos)
+      << testing::slurp(r->folder / "ai.txt");
+}
+
+TEST(BattleRun, AGreatDemonWithMpCastsItsSpellAroundItself) {
+  // The firestorm's 24 ring cells come a step each 300 to 499 ms.
+  auto r = play(demonBattle(300), enemyTurn(1000));
+  ASSERT_EQ(r->result.exitCode, 0) << r->result.err;
+  const Dump& u = partyUnit(r->dump, 0);
+  EXPECT_LT(u["stats"][stat::kHp], u["stats"][stat::kMaxHp]) << "the firestorm landed beside the demon";
+  EXPECT_EQ(r->dump["battle"]["spellIdle"], 1) << "and has played";
+}
+
+TEST(BattleRun, OneSeedGivesOneBattle) {
+  const std::vector<std::string> units = {"--party", "0,6,4,4",
+                                          "--party", "6,2,4,4",
+                                          "--enemy", "60,12,1,3,3,200,25,10,8",
+                                          "--enemy", "47,14,4,3,3,80,20,5,9"};
+  auto first = play(units, enemyTurn(400));
+  auto second = play(units, enemyTurn(400));
+  ASSERT_EQ(first->result.exitCode, 0) << first->result.err;
+  ASSERT_EQ(second->result.exitCode, 0) << second->result.err;
+  EXPECT_EQ(first->dump, second->dump);
+  const std::string log = testing::slurp(first->folder / "ai.txt");
+  EXPECT_FALSE(log.empty());
+  EXPECT_EQ(log, testing::slurp(second->folder / "ai.txt"));
 }
 
 }  // namespace

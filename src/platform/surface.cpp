@@ -21,13 +21,12 @@ namespace {
 int strideFor(int width) { return ((width * 2 + 15) & ~15) / 2; }
 
 bool inside(const Rect& r, const Rect& bounds) {
-  return r.left >= bounds.left && r.top >= bounds.top && r.right <= bounds.right &&
-         r.bottom <= bounds.bottom && r.left <= r.right && r.top <= r.bottom;
+  return r.left >= bounds.left && r.top >= bounds.top && r.right <= bounds.right && r.bottom <= bounds.bottom &&
+         r.left <= r.right && r.top <= r.bottom;
 }
 
 Rect intersect(const Rect& a, const Rect& b) {
-  return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-          std::min(a.bottom, b.bottom)};
+  return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
 }
 
 }  // namespace
@@ -56,7 +55,8 @@ inline void keyedVector8(uint16_t* dst, const uint16_t* src, __m128i key) {
   const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src));
   const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst));
   const __m128i transparent = _mm_cmpeq_epi16(s, key);
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_or_si128(_mm_and_si128(transparent, d), _mm_andnot_si128(transparent, s)));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(dst),
+                   _mm_or_si128(_mm_and_si128(transparent, d), _mm_andnot_si128(transparent, s)));
 }
 
 void copyRowKeyedSse2(uint16_t* dst, const uint16_t* src, int count, uint16_t key) {
@@ -98,6 +98,7 @@ using KeyedRow = void (*)(uint16_t*, const uint16_t*, int, uint16_t);
 // The widest rows this processor runs, chosen once.
 KeyedRow chooseKeyedRow() {
 #if defined(__x86_64__)
+  __builtin_cpu_init();  // this may run among the static initialisers
   if (__builtin_cpu_supports("avx2")) return copyRowKeyedAvx2;
 #endif
 #if defined(__SSE2__)
@@ -107,16 +108,17 @@ KeyedRow chooseKeyedRow() {
 #endif
 }
 
+// Chosen once at start-up, so a blit's rows pay no check for it.
+const KeyedRow keyedRow = chooseKeyedRow();
+
 }  // namespace
 
 void copyRowKeyed(uint16_t* dst, const uint16_t* src, int count, uint16_t key) {
-  static const KeyedRow row = chooseKeyedRow();
-  if (count > 0) row(dst, src, count, key);
+  if (count > 0) keyedRow(dst, src, count, key);
 }
 
 Surface::Surface(int width, int height, Layout layout, MemoryKind memory)
-    : width_(width), height_(height), stride_(strideFor(width)), pitch_(stride_ * 2),
-      layout_(layout), memory_(memory) {
+    : width_(width), height_(height), stride_(strideFor(width)), pitch_(stride_ * 2), layout_(layout), memory_(memory) {
   if (width <= 0 || height <= 0) throw std::invalid_argument("surface size must be positive");
   pixels_.assign(static_cast<size_t>(stride_) * static_cast<size_t>(height), 0);
 }
@@ -164,6 +166,17 @@ BlitResult Surface::bltFast(int x, int y, const Surface& src, const Rect* srcRec
     }
     return BlitResult::Ok;
   }
+  // Narrow keyed pictures (snowflakes, digits, markers) are copied here
+  // pixel by pixel: a call a row would cost more than the row.
+  if (keyed && !sameSurface && w < 8) {
+    for (int row = 0; row < s.height(); ++row) {
+      const uint16_t* from = src.rowPtr(s.top + row) + s.left;
+      uint16_t* to = rowPtr(d.top + row) + d.left;
+      for (int i = 0; i < w; ++i)
+        if (from[i] != key) to[i] = from[i];
+    }
+    return BlitResult::Ok;
+  }
   // Within one surface the rows may overlap: walk them in the safe order.
   const bool bottomUp = sameSurface && d.top > s.top;
   for (int i = 0; i < s.height(); ++i) {
@@ -171,7 +184,7 @@ BlitResult Surface::bltFast(int x, int y, const Surface& src, const Rect* srcRec
     const uint16_t* from = src.rowPtr(s.top + row) + s.left;
     uint16_t* to = rowPtr(d.top + row) + d.left;
     if (keyed) {
-      copyRowKeyed(to, from, w, static_cast<uint16_t>(key));
+      if (w > 0) keyedRow(to, from, w, static_cast<uint16_t>(key));
     } else if (sameSurface) {
       std::memmove(to, from, static_cast<size_t>(w) * 2);
     } else {

@@ -145,7 +145,8 @@ TEST(Surface, KeyedRowsMatchThePixelRuleAtEveryLength) {
     for (auto& p : dst) p = next();
     std::vector<uint16_t> expected = dst;
     for (int i = 0; i < count; ++i)
-      if (src[static_cast<std::size_t>(i) + 1] != 0x0777) expected[static_cast<std::size_t>(i) + 1] = src[static_cast<std::size_t>(i) + 1];
+      if (src[static_cast<std::size_t>(i) + 1] != 0x0777)
+        expected[static_cast<std::size_t>(i) + 1] = src[static_cast<std::size_t>(i) + 1];
     copyRowKeyed(dst.data() + 1, src.data() + 1, count, 0x0777);
     EXPECT_EQ(dst, expected) << count;
   }
@@ -155,9 +156,29 @@ TEST(Surface, KeyedRowsMatchThePixelRuleAtEveryLength) {
     for (auto& p : row) p = next() % 4 == 0 ? 0 : next() | 1;
     std::vector<uint16_t> expected = row;
     for (int i = 0; i < 40; ++i)
-      if (expected[static_cast<std::size_t>(i + shift)] != 0) expected[static_cast<std::size_t>(i)] = expected[static_cast<std::size_t>(i + shift)];
+      if (expected[static_cast<std::size_t>(i + shift)] != 0)
+        expected[static_cast<std::size_t>(i)] = expected[static_cast<std::size_t>(i + shift)];
     copyRowKeyed(row.data(), row.data() + shift, 40, 0);
     EXPECT_EQ(row, expected) << shift;
+  }
+}
+
+// Keyed blits of every narrow width, the pixel-by-pixel path included.
+TEST(Surface, KeyedBlitsOfNarrowPicturesMatchThePixelRule) {
+  for (int w = 1; w <= 17; ++w) {
+    Surface src(w, 3, Layout::Rgb565);
+    for (int y = 0; y < 3; ++y)
+      for (int x = 0; x < w; ++x) src.set(x, y, static_cast<uint16_t>((x + y) % 3 == 0 ? 0x0123 : 0x4000 + x * 7 + y));
+    src.setColorKey(0x0123);
+    Surface dst = filled(20, 5, 0x100);
+    Surface expected = filled(20, 5, 0x100);
+    for (int y = 0; y < 3; ++y)
+      for (int x = 0; x < w; ++x)
+        if (src.at(x, y) != 0x0123) expected.set(2 + x, 1 + y, src.at(x, y));
+    ASSERT_EQ(dst.bltFast(2, 1, src, nullptr, true), BlitResult::Ok);
+    for (int y = 0; y < 5; ++y)
+      for (int x = 0; x < 20; ++x)
+        ASSERT_EQ(dst.at(x, y), expected.at(x, y)) << "width " << w << " at " << x << "," << y;
   }
 }
 

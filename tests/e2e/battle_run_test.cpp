@@ -88,14 +88,14 @@ struct Run {
 };
 
 std::unique_ptr<Run> play(const std::vector<std::string>& units, const Script& script,
-                          const std::filesystem::path& data = buildData()) {
+                          const std::filesystem::path& data = buildData(), const std::string& stage = "9") {
   auto run = std::make_unique<Run>();
   std::ofstream(run->folder / "input.txt") << script.text();
   std::vector<std::string> args = {"--headless",
                                    "--data",
                                    data.string(),
                                    "--stage",
-                                   "9",
+                                   stage,
                                    "--seed",
                                    "7",
                                    "--frames",
@@ -435,6 +435,38 @@ TEST(BattleRun, AGreatDemonWithMpCastsItsSpellAroundItself) {
   const Dump& u = partyUnit(r->dump, 0);
   EXPECT_LT(u["stats"][stat::kHp], u["stats"][stat::kMaxHp]) << "the firestorm landed beside the demon";
   EXPECT_EQ(r->dump["battle"]["spellIdle"], 1) << "and has played";
+}
+
+// Three turns in which the party only ends its turn, on stage 28's map: a
+// charger (mode 1), a caster of fire (mode 3), an ambusher (mode 6) and a
+// healer (mode 8) against the swordsman, the mage and the archer.
+TEST(BattleRun, ASkirmishOfFourModesOverThreeTurns) {
+  Script s;
+  s.endBanner();
+  for (int turn = 0; turn < 3; ++turn)
+    openMainMenu(s).clickAt(kMenuX, menuY(0)).wait(80).click().wait(700).click().wait(60);
+  std::vector<std::string> args = {"--party", "0,1,7,4", "--party", "3,2,8,4,20", "--party", "6,1,8,4"};
+  for (const char* enemy :
+       {"60,9,1,3,3,80,0,4,30,10,10,10,8,0,0,0,1,0,0", "49,10,4,3,5,60,100,4,10,5,40,10,8,0,0,0,3,30,0",
+        "60,10,2,3,3,80,0,4,30,10,10,10,8,0,0,0,6,0,0", "51,9,5,3,5,60,100,4,5,5,30,10,8,0,0,0,8,27,0"}) {
+    args.push_back("--enemy");
+    args.push_back(enemy);
+  }
+  auto r = play(args, s, buildData(), "28");
+  ASSERT_EQ(r->result.exitCode, 0) << r->result.err;
+  const Dump& b = r->dump["battle"];
+  EXPECT_EQ(b["turn"], 4);
+  EXPECT_EQ(b["phase"], 0);
+  // The newest enemy comes first: healer, ambusher, caster, charger.
+  ASSERT_EQ(b["enemies"].size(), 4u);
+  EXPECT_EQ(b["enemies"][1]["cell"], Dump::parse("[10, 2]")) << "with nobody within 4 cells the ambusher waits";
+  EXPECT_LT(b["enemies"][2]["mp"], 100) << "the caster spent MP on its fire";
+  EXPECT_NE(b["enemies"][3]["cell"], Dump::parse("[9, 1]")) << "the charger came on";
+  int hurt = 0;
+  for (const Dump& u : b["party"]) hurt += u["stats"][stat::kHp] < u["stats"][stat::kMaxHp] ? 1 : 0;
+  EXPECT_GT(hurt, 0) << "HP fell";
+  const std::string log = testing::slurp(r->folder / "ai.txt");
+  EXPECT_NE(log.find("castAt"), std::string::npos) << log;
 }
 
 TEST(BattleRun, OneSeedGivesOneBattle) {

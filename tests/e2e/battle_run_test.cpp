@@ -492,22 +492,28 @@ namespace {
 
 // The character screen from the main menu: the overview, the outfit page,
 // a double click that puts character 0's weapon into the bag, and back.
+// With direct drawing on (the start) and off (the settings' last pair).
 TEST(BattleRun, TheCharacterScreenMovesAWeaponToTheBag) {
-  Script s;
-  s.endBanner();
-  openMainMenu(s).clickAt(kMenuX, menuY(2)).wait(3).shot("charinfo.png");
-  s.clickAt(10, 276 + 39 * 2 + 5).wait(2).shot("outfit.png");
-  s.clickAt(331 + 10, 68 + 10).click().wait(3).shot("moved.png");
-  s.clickAt(600, 440).wait(3).shot("back.png");
-  auto r = play({"--party", "0,6,4,4", "--enemy", "60,12,1,3,3,200,25,10,8"}, s);
-  ASSERT_EQ(r->result.exitCode, 0) << r->result.err;
-  EXPECT_TRUE(differ(r->folder, "charinfo.png", "outfit.png"));
-  EXPECT_TRUE(differ(r->folder, "outfit.png", "moved.png"));
-  const Dump& u = partyUnit(r->dump, 0);
-  EXPECT_EQ(u["stats"][stat::kWeapon], 0) << "the weapon left its slot";
-  bool inBag = false;
-  for (int i = 0; i < stat::kBagSlots; ++i) inBag |= u["stats"][stat::kBag + i] != 0;
-  EXPECT_TRUE(inBag);
+  for (const bool direct : {true, false}) {
+    Script s;
+    s.endBanner();
+    if (!direct)
+      openMainMenu(s).to(kMenuX, menuY(5)).clickAt(kSubmenuX, submenuY(2)).wait(3).clickAt(394, 268).click(false);
+    openMainMenu(s).clickAt(kMenuX, menuY(2)).wait(3).shot("charinfo.png");
+    s.clickAt(10, 276 + 39 * 2 + 5).wait(2).shot("outfit.png");
+    s.clickAt(331 + 10, 68 + 10).click().wait(3).shot("moved.png");
+    s.clickAt(600, 440).wait(3).shot("back.png");
+    auto r = play({"--party", "0,6,4,4", "--enemy", "60,12,1,3,3,200,25,10,8"}, s);
+    ASSERT_EQ(r->result.exitCode, 0) << r->result.err;
+    EXPECT_TRUE(differ(r->folder, "charinfo.png", "outfit.png")) << direct;
+    EXPECT_TRUE(differ(r->folder, "outfit.png", "moved.png")) << direct;
+    EXPECT_TRUE(differ(r->folder, "moved.png", "back.png")) << direct;
+    const Dump& u = partyUnit(r->dump, 0);
+    EXPECT_EQ(u["stats"][stat::kWeapon], 0) << "the weapon left its slot";
+    bool inBag = false;
+    for (int i = 0; i < stat::kBagSlots; ++i) inBag |= u["stats"][stat::kBag + i] != 0;
+    EXPECT_TRUE(inBag) << direct;
+  }
 }
 
 }  // namespace

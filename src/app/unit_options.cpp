@@ -84,6 +84,13 @@ Result<> addEnemy(UnitOptions& units, std::vector<int> values, const std::string
   return {};
 }
 
+Result<> addAlly(UnitOptions& units, std::vector<int> values, const std::string& where) {
+  if (values.size() != kAllyValues) return fail(where + ": takes 19 numbers (T,C,R,F and 15 values)");
+  if (auto checked = checkRanges(values, kLongEnemy); !checked) return fail(where + ": " + checked.error().reason);
+  units.allies.push_back({std::move(values), where});
+  return {};
+}
+
 std::string trimmed(std::string_view s) {
   const auto first = s.find_first_not_of(" \t\r");
   if (first == std::string_view::npos) return {};
@@ -99,7 +106,8 @@ Result<> addUnitOption(UnitOptions& units, const std::string& kind, const std::s
   if (!numbers) return fail(where + ": " + numbers.error().reason);
   if (kind == "party") return addParty(units, std::move(*numbers), where);
   if (kind == "enemy") return addEnemy(units, std::move(*numbers), where);
-  return fail(where + ": no unit option '" + kind + "' (party or enemy)");
+  if (kind == "ally") return addAlly(units, std::move(*numbers), where);
+  return fail(where + ": no unit option '" + kind + "' (party, enemy or ally)");
 }
 
 Result<> addBattleFile(UnitOptions& units, const std::filesystem::path& file) {

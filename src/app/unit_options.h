@@ -21,6 +21,7 @@ struct UnitOption {
 struct UnitOptions {
   std::vector<UnitOption> party;
   std::vector<UnitOption> enemies;
+  std::vector<UnitOption> allies;
 };
 
 // The enemy's two forms: the short one (type, cell, facing, level, HP,
@@ -29,8 +30,13 @@ struct UnitOptions {
 inline constexpr std::size_t kShortEnemyValues = 9;
 inline constexpr std::size_t kLongEnemyValues = 19;
 
-// Adds one option's value ("party", "0,3,4,2"): each number within its
-// range, a character placed twice refused. `where` names it in a refusal.
+// An allied unit takes the long form of the enemy's (the stage script's
+// fifteen values after its type, cell and facing).
+inline constexpr std::size_t kAllyValues = kLongEnemyValues;
+
+// Adds one option's value ("party", "0,3,4,2"; "enemy", "ally"): each number
+// within its range, a character placed twice refused. `where` names it in a
+// refusal.
 Result<> addUnitOption(UnitOptions& units, const std::string& kind, const std::string& value, const std::string& where);
 // Adds the options of a --battle file: one a line, "party 0,3,4,2" or
 // "--enemy 60,8,4,3,3,40,25,10,8"; blank lines and lines starting with '#'

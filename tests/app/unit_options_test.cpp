@@ -36,7 +36,9 @@ TEST(UnitOptions, EachValueHasItsRangeAndEachFormItsCount) {
        "x: takes 9 numbers (T,C,R,F,LEVEL,HP,ATTACK,DEFENCE,AGILITY) or 19 (T,C,R,F and 15 values)"},
       {"enemy", "60,8,4,3,3,0,0,4,25,10,10,10,8,0,0,0,1,58,0", "x: first spell 58 is outside 0 to 57"},
       {"enemy", "60,8,4,3,3,0,0,21,25,10,10,10,8,0,0,0,1,0,0", "x: move 21 is outside 0 to 20"},
-      {"ally", "0,3,4,2", "x: no unit option 'ally' (party or enemy)"},
+      {"ally", "65,3,4,2,1,20,0,4,5,5,5,5,5,0,0,9,4,0,0", nullptr},
+      {"ally", "0,3,4,2", "x: takes 19 numbers (T,C,R,F and 15 values)"},
+      {"villager", "0,3,4,2", "x: no unit option 'villager' (party, enemy or ally)"},
   };
   for (const Case& c : cases) {
     UnitOptions units;

@@ -7,13 +7,17 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "battle/battle_picture_layout.h"
 #include "map/map_pictures.h"
 #include "map/stage_map_table.h"
+#include "media/pixel_layout.h"
 #include "media/pxr.h"
+#include "media/screen.h"
+#include "media/sprite.h"
 #include "rules/random.h"
 
 namespace kestrel::bench {
@@ -85,6 +89,18 @@ inline std::filesystem::path writeBattleFolder(const std::string& name, int stag
   writeGrid(root / (std::string(gridPath) + ".nfo"), row.width, row.height, 1);
   if (row.mask == 1) writeGrid(root / (std::string(gridPath) + ".tnt"), 56 * row.width, 48 * row.height, 0);
   return root;
+}
+
+// A screen as the display's set-up makes it, in `layout`, its blending
+// tables built; pictures are made in the same layout.
+inline void makeBenchScreen(Screen& screen, Layout layout) {
+  screen.layout = layout;
+  pictureDefaults.layout = layout;
+  screen.primary = std::make_unique<Surface>(640, 480, layout);
+  screen.backBuffer = std::make_unique<Surface>(640, 480, layout);
+  screen.workSurface = std::make_unique<Surface>(640, 480, layout);
+  screen.drawTarget = screen.backBuffer.get();
+  SetUpBlending(*screen.backBuffer);
 }
 
 }  // namespace kestrel::bench

@@ -104,7 +104,9 @@ void BM_ScaleCopy_PerPixel(benchmark::State& state) {
   Scene s;
   const auto c = s.channels();
   for (auto _ : state) {
-    eachRow(s, [&](uint16_t* t, const uint16_t* p, int) { blend::reference::scaleRow(t, p, kW, pixelLayout.ScaleTable[128], c); });
+    eachRow(s, [&](uint16_t* t, const uint16_t* p, int) {
+      blend::reference::scaleRow(t, p, kW, pixelLayout.ScaleTable[128], c);
+    });
     benchmark::ClobberMemory();
   }
   finish(state);

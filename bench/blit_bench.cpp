@@ -38,7 +38,8 @@ void sdlKeyedBlit(benchmark::State& state, int w, int h) {
   Surface sprite = makeSprite(w, h);
   SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, w, h, 16, SDL_PIXELFORMAT_RGB565);
   SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, 640, 480, 16, SDL_PIXELFORMAT_RGB565);
-  for (int y = 0; y < h; ++y) std::memcpy(static_cast<uint8_t*>(src->pixels) + y * src->pitch, sprite.rowPtr(y), static_cast<size_t>(w) * 2);
+  for (int y = 0; y < h; ++y)
+    std::memcpy(static_cast<uint8_t*>(src->pixels) + y * src->pitch, sprite.rowPtr(y), static_cast<size_t>(w) * 2);
   SDL_SetColorKey(src, SDL_TRUE, 0);
   SDL_Rect at{0, 0, w, h};
   for (auto _ : state) {

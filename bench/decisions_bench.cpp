@@ -46,13 +46,7 @@ struct EnemyPhase {
   EnemyPhase() : backend(HeadlessOptions{}) {
     platform = backend.platform();
     gameFiles.setRoot(bench::writeBattleFolder("kestrel-decisions-bench", kStage, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
-    screen.layout = backend.layout();
-    pictureDefaults.layout = screen.layout;
-    screen.primary = std::make_unique<Surface>(640, 480, screen.layout);
-    screen.backBuffer = std::make_unique<Surface>(640, 480, screen.layout);
-    screen.workSurface = std::make_unique<Surface>(640, 480, screen.layout);
-    screen.drawTarget = screen.backBuffer.get();
-    SetUpBlending(*screen.backBuffer);
+    bench::makeBenchScreen(screen, backend.layout());
     input = std::make_unique<Input>();
     battleHost.input = input.get();
     battleHost.stage = kStage;

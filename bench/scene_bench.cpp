@@ -10,17 +10,17 @@
 #include <vector>
 
 #include "battle/battle_scene.h"
-#include "bench_battle_folder.h"
 #include "battle/battle_shared.h"
+#include "bench_battle_folder.h"
 #include "map/draw_list.h"
 #include "map/map_pictures.h"
 #include "map/stage_map_table.h"
 #include "media/pixel_layout.h"
 #include "media/pxr.h"
+#include "media/screen.h"
 #include "platform/game_files.h"
 #include "platform/headless/headless_backend.h"
 #include "rules/random.h"
-#include "media/screen.h"
 
 namespace {
 
@@ -34,13 +34,7 @@ struct Battle {
     platform = backend.platform();
     gameFiles.setRoot(bench::writeBattleFolder("kestrel-scene-bench", kStage, {}));
     (void)writePxr(gameFiles.root() / "spr/unit.pxr", bench::noisePicture(100, 72, true));
-    screen.layout = backend.layout();
-    pictureDefaults.layout = screen.layout;
-    screen.primary = std::make_unique<Surface>(640, 480, screen.layout);
-    screen.backBuffer = std::make_unique<Surface>(640, 480, screen.layout);
-    screen.workSurface = std::make_unique<Surface>(640, 480, screen.layout);
-    screen.drawTarget = screen.backBuffer.get();
-    SetUpBlending(*screen.backBuffer);
+    bench::makeBenchScreen(screen, backend.layout());
     scene = std::make_unique<BattleScene>(kStage, screen);
     battleShared.scene = scene.get();
     scene->loadStage(kStage);

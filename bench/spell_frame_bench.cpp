@@ -38,13 +38,7 @@ struct SpellBattle {
       bench::writeGamePicture(root, name, bench::noisePicture(m.frameWidth * m.frames, m.height, true));
     }
     gameFiles.setRoot(root);
-    screen.layout = backend.layout();
-    pictureDefaults.layout = screen.layout;
-    screen.primary = std::make_unique<Surface>(640, 480, screen.layout);
-    screen.backBuffer = std::make_unique<Surface>(640, 480, screen.layout);
-    screen.workSurface = std::make_unique<Surface>(640, 480, screen.layout);
-    screen.drawTarget = screen.backBuffer.get();
-    SetUpBlending(*screen.backBuffer);
+    bench::makeBenchScreen(screen, backend.layout());
     input = std::make_unique<Input>();
     battleHost.input = input.get();
     battleHost.stage = kStage;

@@ -67,7 +67,8 @@ bool walkTowardsNearest(Unit& ally) {
   const NearestOfAny nearest = nearestOfAll(ally);
   if (!nearest.any()) return false;
   const Cell around = nearest.cell();
-  const Cell destination = strikingCell(cellOf(ally), allyIsSpear(ally), around.column, around.row, allyWeaponReach(ally));
+  const Cell destination =
+      strikingCell(cellOf(ally), allyIsSpear(ally), around.column, around.row, allyWeaponReach(ally));
   if (!destination.found() || destination.is(ally.col, ally.row)) return false;
   return allyWalkTo(ally, destination.column, destination.row);
 }

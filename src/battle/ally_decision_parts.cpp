@@ -42,8 +42,6 @@ void setAllyWalkVelocity(Unit& ally, int step) {
   ally.vy = v.y;
 }
 
-void panToAlly(const Unit& ally) {
-  scene().panCamera(static_cast<int>(ally.x) - 300, static_cast<int>(ally.y) - 200);
-}
+void panToAlly(const Unit& ally) { scene().panCamera(static_cast<int>(ally.x) - 300, static_cast<int>(ally.y) - 200); }
 
 }  // namespace kestrel::decisions

@@ -39,8 +39,7 @@ void AllyList::drawAlly(Unit& u) {
   if (offScreen(sx, sy, u.frameWidth, u.frameHeight)) return;
   const int column = enemySheetColumn(u.state, u.animClock, u.status, UnitTypeTable[u.character].noWeapon != 0);
   const int row = facingRow(u.facing);
-  const Rect source{u.frameWidth * column, u.frameHeight * row, u.frameWidth * (column + 1),
-                    u.frameHeight * (row + 1)};
+  const Rect source{u.frameWidth * column, u.frameHeight * row, u.frameWidth * (column + 1), u.frameHeight * (row + 1)};
   const Rect dest{sx, sy, sx + u.frameWidth, sy + u.frameHeight};
   const int kind = enemyDrawKind(u.state, transeAt(*scene_.map, u.col, u.row));
   scene_.queueDraw(kind, sy + static_cast<int>(2 * u.lift), source, dest, picture->sp_surface.get());

@@ -7,8 +7,8 @@
 
 #include "battle/battle_menu.h"
 #include "battle/battle_scene.h"
-#include "battle/party_list.h"
 #include "battle/enemy_rules.h"
+#include "battle/party_list.h"
 #include "battle/spell_player.h"
 #include "platform/fatal_error.h"
 #include "rules/combat.h"

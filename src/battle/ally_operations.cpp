@@ -73,7 +73,8 @@ Unit* nearestHurtFellow(const Unit& ally, bool squared, Admit admit) {
   Nearest<Unit> n;
   const auto offer = [&](Unit& u) {
     if (!badlyHurt(u) || !admit(u)) return;
-    n.offer(u, squared ? squaredDistance(ally.col, ally.row, u.col, u.row) : cellDistance(ally.col, ally.row, u.col, u.row));
+    n.offer(u, squared ? squaredDistance(ally.col, ally.row, u.col, u.row)
+                       : cellDistance(ally.col, ally.row, u.col, u.row));
   };
   forEachPartyUnit(offer);
   scene().allies->forEach(offer);

@@ -43,8 +43,7 @@ void advanceClocks(Unit& u, int dt) {
   u.statusClock += dt * kStatusClockRate;
   if (u.status != 0) wrap(u.statusClock, statusFrames(u.status));
   const int maxHp = u.stats[stat::kMaxHp];
-  if (u.status == kStatusWeak && maxHp > 0 &&
-      static_cast<long long>(u.stats[stat::kHp]) * 100 / maxHp > kWeakEndsAbove)
+  if (u.status == kStatusWeak && maxHp > 0 && static_cast<long long>(u.stats[stat::kHp]) * 100 / maxHp > kWeakEndsAbove)
     u.status = 0;
 }
 

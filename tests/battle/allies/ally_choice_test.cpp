@@ -1,0 +1,66 @@
+// Whom an allied unit strikes: the nearest enemy in reach by squared cells,
+// whatever its health; confused, whoever stands nearest, enemies before the
+// party and the allied units.
+#include "battle/allies/ally_rig.h"
+#include "battle/ally_decisions.h"
+
+namespace kestrel::testing {
+namespace {
+
+constexpr int kSpearman = 64;  // reaches two cells along its row or column
+
+TEST(AllyChoice, TheStrikeTakesTheNearestEnemyInReachNotTheWeakest) {
+  AllyRig r;
+  r.rig.writeUnitSheet(kSpearman);
+  Unit& u = r.ally(kSpearman, 5, 5);
+  EnemyUnit& weak = r.foe(5, 7);  // two cells off, in the spear's line
+  weak.stats[enemy_stat::kHp] = 1;
+  EnemyUnit& healthy = r.foe(6, 5);
+  r.foe(7, 7);  // out of the spear's line
+  ASSERT_TRUE(allyStrikeInReach(u, 2, 1));
+  EXPECT_EQ(r.allies().target, &healthy);
+  EXPECT_EQ(u.state, 2);
+  EXPECT_EQ(u.facing, 4) << "turned towards it";
+
+  // Looking only (act 0): turned, nobody aimed at, nothing started.
+  u.state = 0;
+  r.scene->enemies->freeEnemy(&healthy);
+  ASSERT_TRUE(allyStrikeInReach(u, 0, 1));
+  EXPECT_EQ(r.allies().target, nullptr);
+  EXPECT_EQ(u.state, 0);
+  EXPECT_EQ(u.facing, 2);
+
+  // The enemy's counter-attack is the allied list's to play.
+  r.scene->unitCounters(&u, &weak);
+  EXPECT_EQ(r.allies().target, &weak);
+  EXPECT_EQ(r.party().enemyTarget, nullptr);
+}
+
+TEST(AllyChoice, AConfusedAllyStrikesTheNearestOfAnySideEnemiesFirst) {
+  struct Case {
+    const char* what;
+    bool withEnemy, withParty, withAlly;
+    int expect;  // 0 the enemy, 1 the party unit, 2 the other allied unit
+  };
+  const Case cases[] = {
+      {"an enemy and a party unit as near", true, true, true, 0},
+      {"a party unit and an allied unit as near", false, true, true, 1},
+      {"an allied unit alone", false, false, true, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AllyRig r;
+    Unit& u = r.ally(kSoldier, 5, 5);
+    u.status = 2;
+    EnemyUnit* enemy = c.withEnemy ? &r.foe(6, 5) : nullptr;
+    Unit* partyUnit = c.withParty ? &r.addUnit(0, 4, 5) : nullptr;
+    Unit* other = c.withAlly ? &r.ally(kSoldier, 5, 4) : nullptr;
+    ASSERT_TRUE(allyConfusedStrike(u));
+    EXPECT_EQ(u.state, 15);
+    EXPECT_EQ(r.allies().target, c.expect == 0 ? enemy : nullptr);
+    EXPECT_EQ(r.allies().fellowTarget, c.expect == 1 ? partyUnit : c.expect == 2 ? other : nullptr);
+  }
+}
+
+}  // namespace
+}  // namespace kestrel::testing

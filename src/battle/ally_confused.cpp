@@ -70,7 +70,7 @@ bool walkTowardsNearest(Unit& ally) {
   const Cell destination =
       strikingCell(cellOf(ally), allyIsSpear(ally), around.column, around.row, allyWeaponReach(ally));
   if (!destination.found() || destination.is(ally.col, ally.row)) return false;
-  return allyWalkTo(ally, destination.column, destination.row);
+  return allyMoveTowards(ally, destination.column, destination.row);
 }
 
 }  // namespace

@@ -28,6 +28,8 @@ bool allyConfusedStrike(Unit& ally);
 bool allyStrikeInReach(Unit& ally, int act, int reach);
 bool allyApproach(Unit& ally, int reach);
 bool allyWalkTo(Unit& ally, int column, int row);
+// A flyer takes off towards the cell, a walker walks to it.
+bool allyMoveTowards(Unit& ally, int column, int row);
 bool allyApproachWounded(Unit& ally, int range);
 bool allyCastAt(Unit& ally, int which);
 

@@ -150,7 +150,23 @@ bool payMp(Unit& ally, int spell) {
 bool walkToStrike(Unit& ally, int column, int row, int reach) {
   const Cell destination = strikingCell(cellOf(ally), allyIsSpear(ally), column, row, reach);
   if (!destination.found() || destination.is(ally.col, ally.row)) return false;
-  return allyWalkTo(ally, destination.column, destination.row);
+  return allyMoveTowards(ally, destination.column, destination.row);
+}
+
+bool takeOffTowards(Unit& ally, int column, int row) {
+  const Cell best = takeOffCell(cellOf(ally), ally.stats[stat::kMove], column, row);
+  if (!best.found()) return false;
+  const int step = scene().ranges->popStep();
+  if (step == 0) return false;
+  ally.destCol = best.column;
+  ally.destRow = best.row;
+  ally.facing = static_cast<int8_t>(step);
+  setAllyWalkVelocity(ally, step);
+  ally.state = 4;
+  ally.moveUsed = 1;
+  panToAlly(ally);
+  noteStarted("takeOff", best.column, best.row);
+  return true;
 }
 
 }  // namespace
@@ -194,12 +210,17 @@ bool allyWalkTo(Unit& ally, int column, int row) {
   return true;
 }
 
+bool allyMoveTowards(Unit& ally, int column, int row) {
+  if (allyTypeOf(ally).flying) return takeOffTowards(ally, column, row);
+  return allyWalkTo(ally, column, row);
+}
+
 bool allyApproach(Unit& ally, int reach) {
   ally.acted = 1;
   ally.plan = reach;
   if (reach >= kGoalReach) {
     if (ally.col == ally.turnCol && ally.row == ally.turnRow) return false;
-    return allyWalkTo(ally, ally.turnCol, ally.turnRow);
+    return allyMoveTowards(ally, ally.turnCol, ally.turnRow);
   }
   const EnemyUnit* victim = nearestEnemy(ally);
   if (!victim) return false;

@@ -108,18 +108,18 @@ Cell strikingCell(const Cell& from, bool spear, int column, int row, int reach) 
   return {};
 }
 
-bool takeOff(EnemyUnit& enemy, int column, int row) {
+Cell takeOffCell(const Cell& from, int move, int column, int row) {
   MapRanges& ranges = *scene().ranges;
   ranges.clearDirections();
   ++decisionFillCount;
-  ranges.fillReach(enemy.cellX, enemy.cellY, enemy.stats[enemy_stat::kMove]);
+  ranges.fillReach(from.column, from.row, move);
   const StageMap& map = *scene().map;
   Cell best;
   int bestDistance = INT_MAX;
   for (int c = 0; c < map.width; ++c) {
     for (int r = 0; r < map.height; ++r) {
       const int t = terrainAt(c, r);
-      const bool own = c == enemy.cellX && r == enemy.cellY;
+      const bool own = from.is(c, r);
       if (directionAt(c, r) == 0 || (!own && (t == 0 || occupied(t)))) continue;
       const int d = cellDistance(c, r, column, row);
       if (d < bestDistance) {
@@ -128,9 +128,15 @@ bool takeOff(EnemyUnit& enemy, int column, int row) {
       }
     }
   }
-  if (!best.found() || best.is(enemy.cellX, enemy.cellY)) return false;
+  if (!best.found() || best.is(from.column, from.row)) return {};
   ranges.extractPath(best.column, best.row);
-  const int step = ranges.popStep();
+  return best;
+}
+
+bool takeOff(EnemyUnit& enemy, int column, int row) {
+  const Cell best = takeOffCell({enemy.cellX, enemy.cellY}, enemy.stats[enemy_stat::kMove], column, row);
+  if (!best.found()) return false;
+  const int step = scene().ranges->popStep();
   if (step == 0) return false;
   enemy.destX = best.column;
   enemy.destY = best.row;

@@ -127,5 +127,9 @@ Cell strikingCell(const Cell& from, bool spear, int column, int row, int reach);
 // A flyer's take-off towards a destination: the reachable free cell
 // nearest to it; false when that is where it stands.
 bool takeOff(EnemyUnit& enemy, int column, int row);
+// The cell a flyer on `from` with `move` points takes off for: the reachable
+// free cell nearest (column, row), its path left in the ranges; none when
+// that is where it stands.
+Cell takeOffCell(const Cell& from, int move, int column, int row);
 
 }  // namespace kestrel::decisions

@@ -139,3 +139,29 @@ TEST_F(AllyTurn, ModeSevenWalksUpToTheSpellsFullRange) {
 
 }  // namespace
 }  // namespace kestrel::testing
+
+namespace kestrel::testing {
+namespace {
+
+TEST(AllyFlight, AFlyerTakesOffForItsExitAndLandsThere) {
+  AllyRig r;
+  constexpr int kFlyer = 20;
+  r.rig.writeUnitSheet(kFlyer);
+  r.scene->phase = kPhaseAllied;
+  Unit& u = r.ally(kFlyer, 1, 1, 4, 4, 1);
+  r.scene->map->terrain[1][2] = 0;  // impassable on foot, not in the air
+  r.frame();
+  ASSERT_EQ(u.state, 4) << "it takes off";
+  EXPECT_EQ(u.destCol, 4);
+  EXPECT_EQ(u.destRow, 1);
+  for (int i = 0; i < 2000 && !(u.state == 0 && u.col == 4); ++i) {
+    r.frame();
+    if (r.scene->state == kSceneWait) r.scene->state = kScenePlay;
+  }
+  EXPECT_EQ(u.col, 4);
+  EXPECT_EQ(u.lift, 0) << "landed";
+  EXPECT_EQ(r.terrain(4, 1), r.grass + kOccupantAlly);
+}
+
+}  // namespace
+}  // namespace kestrel::testing

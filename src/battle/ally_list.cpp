@@ -23,7 +23,6 @@ namespace {
 constexpr int kLastSpell = kSpellCount - 1;
 constexpr int kMaxSpells = 11;          // the list's twelfth entry holds the end mark
 constexpr int kMarchToExit = 4;         // the mode an allied unit without one takes
-constexpr int kLastMode = 9;            // allied units know modes 1..9
 constexpr double kLongestClock = 1000;  // frames; a cast's clock grows while its spell plays
 constexpr double kFastestRate = 0.1;    // frames a millisecond; creation draws 0.004 to 0.007
 
@@ -83,7 +82,6 @@ Result<> checkSaved(const Unit& s, const StageMap& map) {
   if (s.character >= kUnitTypeCount) return fail("ally type " + std::to_string(s.character) + " is no unit type");
   if (s.facing < 1 || s.facing > 4) return fail("ally facing " + std::to_string(s.facing) + " is no direction");
   if (s.state < 0 || s.state >= kEnemyStates) return fail("ally state " + std::to_string(s.state) + " is no state");
-  if (s.mode < 1 || s.mode > kLastMode) return fail("ally mode " + std::to_string(s.mode) + " is no decision mode");
   KESTREL_TRY(checkSpells(s));
   // The clocks pick frames: a clock no frame could be cut from is no clock.
   if (!(s.animClock >= 0 && s.animClock < kLongestClock)) return fail("ally animation clock is out of reach");

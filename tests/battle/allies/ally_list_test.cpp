@@ -121,8 +121,6 @@ TEST(AllyList, RestoringRefusesRecordsTheBattleCannotHold) {
       {"facing 0", [](Unit& u) { u.facing = 0; }, "facing"},
       {"facing 5", [](Unit& u) { u.facing = 5; }, "facing"},
       {"state", [](Unit& u) { u.state = 22; }, "state"},
-      {"mode 0", [](Unit& u) { u.mode = 0; }, "mode"},
-      {"mode 10", [](Unit& u) { u.mode = 10; }, "mode"},
       {"spell count", [](Unit& u) { u.stats[stat::kSpellCount] = 12; }, "spell count"},
       {"spell", [](Unit& u) { u.stats[stat::kSpells] = 58; }, "spell"},
       {"clock", [](Unit& u) { u.animClock = std::numeric_limits<double>::quiet_NaN(); }, "clock"},
@@ -141,11 +139,15 @@ TEST(AllyList, RestoringRefusesRecordsTheBattleCannotHold) {
   EXPECT_EQ(r.terrain(6, 3), r.grass) << "a refused record occupies nothing";
 
   Unit& before = r.ally(kSoldier, 1, 1);
+  good.mode = 10;  // a mode the allied rules do not know is kept: the unit gives up its turns
+  good.stats[stat::kMaxMp] = 0;
   const auto restored = r.allies().restoreAlly(good);
   ASSERT_TRUE(restored);
   Unit& back = **restored;
   EXPECT_EQ(before.next, &back) << "restored units go after the others, in saved order";
   EXPECT_EQ(back.stats[stat::kHp], 40);
+  EXPECT_EQ(back.mode, 10);
+  EXPECT_EQ(back.stats[stat::kMaxMp], 1) << "raised to 1 as creation does";
   EXPECT_EQ(back.stats[stat::kSpells + 1], kSpellListEnd);
   EXPECT_EQ(back.picture, r.scene->enemies->pictures.get(kSoldier));
   EXPECT_EQ(r.terrain(6, 3), r.grass + kOccupantAlly);

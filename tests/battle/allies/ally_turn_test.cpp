@@ -2,6 +2,7 @@
 // differences, a villager leaving by its exit cell, a fall mid-spell, and
 // the phase's end.
 #include "battle/allies/ally_rig.h"
+#include "battle/ally_decisions.h"
 #include "battle/battle_menu.h"
 #include "battle/party_unit_rules.h"
 #include "battle/spell_player.h"
@@ -161,6 +162,25 @@ TEST(AllyFlight, AFlyerTakesOffForItsExitAndLandsThere) {
   EXPECT_EQ(u.col, 4);
   EXPECT_EQ(u.lift, 0) << "landed";
   EXPECT_EQ(r.terrain(4, 1), r.grass + kOccupantAlly);
+}
+
+}  // namespace
+}  // namespace kestrel::testing
+
+namespace kestrel::testing {
+namespace {
+
+TEST(AllyModes, AModeTheAlliedRulesDoNotKnowGivesUp) {
+  for (const int mode : {10, 11, 255}) {
+    SCOPED_TRACE(mode);
+    AllyRig r;
+    Unit& u = r.ally(kSoldier, 2, 2, mode, 8, 8);
+    r.foe(3, 2);  // an enemy beside it: any charge would strike
+    EXPECT_FALSE(allyFirstDecision(u));
+    EXPECT_FALSE(allySecondDecision(u));
+    EXPECT_EQ(u.state, 0);
+    EXPECT_EQ(r.allies().target, nullptr);
+  }
 }
 
 }  // namespace

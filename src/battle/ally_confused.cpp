@@ -75,16 +75,12 @@ bool walkTowardsNearest(Unit& ally) {
 
 }  // namespace
 
-}  // namespace decisions
-
-using namespace decisions;
-
-bool allyConfusedWalk(Unit& ally) {
+bool allyConfusedWalkTowardsNearest(Unit& ally) {
   if (allyTypeOf(ally).noWeapon) return false;
-  return walkTowardsNearest(ally) || allyConfusedStrike(ally);
+  return walkTowardsNearest(ally) || allyConfusedStrikeNearest(ally);
 }
 
-bool allyConfusedStrike(Unit& ally) {
+bool allyConfusedStrikeNearest(Unit& ally) {
   if (allyTypeOf(ally).noWeapon) return false;
   markAllyReach(ally, allyWeaponReach(ally));
   const NearestOfAny nearest = nearestInRange(ally);
@@ -103,5 +99,7 @@ bool allyConfusedStrike(Unit& ally) {
   noteStarted("confusedStrike", at.column, at.row);
   return true;
 }
+
+}  // namespace decisions
 
 }  // namespace kestrel

@@ -37,4 +37,11 @@ void setAllyWalkVelocity(Unit& ally, int step);
 // The camera: the unit at (300, 200) on screen.
 void panToAlly(const Unit& ally);
 
+// The decision of the unit's mode, first and second, and a confused unit's
+// walk and strike, before the AI log's wrapping (ally_decisions.cpp).
+bool allyModeFirstDecision(Unit& ally);
+bool allyModeSecondDecision(Unit& ally);
+bool allyConfusedWalkTowardsNearest(Unit& ally);
+bool allyConfusedStrikeNearest(Unit& ally);
+
 }  // namespace kestrel::decisions

@@ -80,11 +80,7 @@ bool rangedCaster(Unit& u) {
 
 }  // namespace
 
-}  // namespace decisions
-
-using namespace decisions;
-
-bool allyFirstDecision(Unit& u) {
+bool allyModeFirstDecision(Unit& u) {
   switch (u.mode) {
     case 1:
     case 2: return charge(u);
@@ -99,7 +95,7 @@ bool allyFirstDecision(Unit& u) {
   }
 }
 
-bool allySecondDecision(Unit& u) {
+bool allyModeSecondDecision(Unit& u) {
   switch (u.mode) {
     case 1:
     case 2:
@@ -112,5 +108,7 @@ bool allySecondDecision(Unit& u) {
     default: return false;  // mode 4 ends its turn at the exit
   }
 }
+
+}  // namespace decisions
 
 }  // namespace kestrel

@@ -99,6 +99,8 @@ void noteStarted(const char* operation, int column, int row);
 // enemy (its place in the list, type and cell), which decision, and what
 // started or "gives up".
 bool loggedDecision(EnemyUnit& enemy, const char* which, bool (*decide)(EnemyUnit&));
+// The same for an allied unit ("ally", its place in the allied list).
+bool loggedDecision(Unit& ally, const char* which, bool (*decide)(Unit&));
 
 // The decision of the enemy's mode, first and second (gives up with false).
 bool modeFirstDecision(EnemyUnit& enemy);

@@ -4,6 +4,7 @@
 #include "battle/allies/ally_rig.h"
 #include "battle/ally_decisions.h"
 #include "battle/battle_menu.h"
+#include "battle/decision_log.h"
 #include "battle/party_unit_rules.h"
 #include "battle/spell_player.h"
 
@@ -169,6 +170,21 @@ TEST(AllyFlight, AFlyerTakesOffForItsExitAndLandsThere) {
 
 namespace kestrel::testing {
 namespace {
+
+TEST(AllyModes, EachDecisionWritesItsLineToTheAiLog) {
+  AllyRig r;
+  std::vector<std::string> lines;
+  decisionLog = [&](const std::string& line) { lines.push_back(line); };
+  Unit& marcher = r.ally(kSoldier, 2, 2, 4, 6, 2);
+  Unit& idle = r.ally(kSoldier, 8, 8, 10);
+  EXPECT_TRUE(allyFirstDecision(marcher));
+  EXPECT_FALSE(allyFirstDecision(idle));
+  decisionLog = nullptr;
+  ASSERT_EQ(lines.size(), 2u);
+  const std::string turn = "turn " + std::to_string(r.scene->currentTurn());
+  EXPECT_EQ(lines[0], turn + " ally 2 type 60 at 2,2 first: walkTo 6,2");
+  EXPECT_EQ(lines[1], turn + " ally 1 type 60 at 8,8 first: gives up");
+}
 
 TEST(AllyModes, AModeTheAlliedRulesDoNotKnowGivesUp) {
   for (const int mode : {10, 11, 255}) {

@@ -81,6 +81,7 @@ class AllyList {
   void dyingStep(Unit& ally);
   void castStep(Unit& ally);
   void blowStep(Unit& ally);
+  void meleeHit(Unit& ally, bool confused, int column, int row, int x, int y);
   void strikeTarget(Unit& ally, bool confused);
   void endBlow(Unit& ally);
   void drawAlly(Unit& ally);

@@ -147,13 +147,27 @@ void AllyList::blowStep(Unit& u) {
     }
     return;
   }
-  if (u.animClock > kBlowLands && aimed) {
-    scene_.spawnEffect(u.centerX, u.centerY, u.facing, typeOf(u).hitEffect);
-    scene_.spawnEffect(aim.x, aim.y, u.facing, effect::kImpact);
-    PlayEffect(typeOf(u).attackSound);
-    strikeTarget(u, confused);
-  }
+  if (u.animClock > kBlowLands && aimed) meleeHit(u, confused, aim.column, aim.row, aim.x, aim.y);
   if (u.animClock >= kBlowEnds) endBlow(u);
+}
+
+// The weapon lands. A spear goes on into the cell behind an adjacent
+// enemy: whoever stands there is struck on the next frame, with a roll of
+// its own.
+void AllyList::meleeHit(Unit& u, bool confused, int column, int row, int x, int y) {
+  const bool spear = typeOf(u).reach == reach::kSpear;
+  const int distance = std::abs(column - u.col) + std::abs(row - u.row);
+  scene_.spawnEffect(u.centerX, u.centerY, u.facing, typeOf(u).hitEffect);
+  scene_.spawnEffect(x, y, u.facing, effect::kImpact);
+  if (spear && distance == 2 && (column == u.col || row == u.row)) {
+    const int mc = (column + u.col) / 2, mr = (row + u.row) / 2;
+    scene_.spawnEffect(mc * kCellWidth + 28, mr * kCellHeight + 1, u.facing, effect::kSpearMiddle);
+  }
+  PlayEffect(typeOf(u).attackSound);
+  const bool enemyStruck = !(confused && fellowTarget);
+  strikeTarget(u, confused);
+  if (enemyStruck && spear && distance == 1 && scene_.enemies)
+    target = scene_.enemies->enemyOnCell(2 * column - u.col, 2 * row - u.row);
 }
 
 void AllyList::strikeTarget(Unit& u, bool confused) {

@@ -1,8 +1,11 @@
 // Whom an allied unit strikes: the nearest enemy in reach by squared cells,
 // whatever its health; confused, whoever stands nearest, enemies before the
 // party and the allied units.
+#include <algorithm>
+
 #include "battle/allies/ally_rig.h"
 #include "battle/ally_decisions.h"
+#include "battle/effect_layer.h"
 
 namespace kestrel::testing {
 namespace {
@@ -59,6 +62,38 @@ TEST(AllyChoice, AConfusedAllyStrikesTheNearestOfAnySideEnemiesFirst) {
     EXPECT_EQ(u.state, 15);
     EXPECT_EQ(r.allies().target, c.expect == 0 ? enemy : nullptr);
     EXPECT_EQ(r.allies().fellowTarget, c.expect == 1 ? partyUnit : c.expect == 2 ? other : nullptr);
+  }
+}
+
+}  // namespace
+}  // namespace kestrel::testing
+
+namespace kestrel::testing {
+namespace {
+
+TEST(AllyBlow, ASpearStrikesTheEnemyBehindTheFirstWithARollOfItsOwn) {
+  for (const bool behindStands : {true, false}) {
+    SCOPED_TRACE(behindStands);
+    AllyRig r;
+    r.rig.writeUnitSheet(kSpearman);
+    Unit& u = r.ally(kSpearman, 2, 5);
+    EnemyUnit& first = r.foe(3, 5);
+    EnemyUnit* behind = behindStands ? &r.foe(4, 5) : nullptr;
+    const int firstHp = first.stats[enemy_stat::kHp];
+    ASSERT_TRUE(allyStrikeInReach(u, 2, 1));
+    ASSERT_EQ(r.allies().target, &first);
+    r.allies().acting = &u;
+    for (int i = 0; i < 200 && u.state == 2; ++i) r.frame();
+    EXPECT_EQ(u.state, 0);
+    EXPECT_TRUE(first.stats[enemy_stat::kHp] < firstHp || first.state == 6);
+    if (behind)
+      EXPECT_TRUE(behind->stats[enemy_stat::kHp] < 200 || behind->state == 6) << "the one behind is struck too";
+    const auto middles = std::count_if(r.scene->spawned.begin(), r.scene->spawned.end(), [](const Spawn& s) {
+      return s.kind == effect::kSpearMiddle && s.x == 3 * kCellWidth + 28 && s.y == 5 * kCellHeight + 1;
+    });
+    EXPECT_EQ(middles, behindStands ? 1 : 0) << "the second thrust shows the spear through the middle cell";
+    EXPECT_EQ(r.allies().acting, nullptr) << "the blow ended the turn";
+    EXPECT_EQ(r.allies().target, nullptr);
   }
 }
 

@@ -6,6 +6,8 @@
 #include "battle/allies/ally_rig.h"
 #include "battle/ally_decisions.h"
 #include "battle/effect_layer.h"
+#include "battle/party_unit_rules.h"
+#include "battle/spell_player.h"
 
 namespace kestrel::testing {
 namespace {
@@ -94,6 +96,56 @@ TEST(AllyBlow, ASpearStrikesTheEnemyBehindTheFirstWithARollOfItsOwn) {
     EXPECT_EQ(middles, behindStands ? 1 : 0) << "the second thrust shows the spear through the middle cell";
     EXPECT_EQ(r.allies().acting, nullptr) << "the blow ended the turn";
     EXPECT_EQ(r.allies().target, nullptr);
+  }
+}
+
+}  // namespace
+}  // namespace kestrel::testing
+
+namespace kestrel::testing {
+namespace {
+
+// The allied cast: harmful spells at the enemy in range nearest by pixels,
+// past frozen ones; helpful ones at the nearest badly hurt friend; and with
+// nobody to aim at, even a whole-screen spell is given up.
+TEST(AllyCast, TheCastAimsByTheAlliedRulesOrIsGivenUp) {
+  struct Case {
+    const char* what;
+    int spell;
+    int expectColumn;  // -1: given up
+  };
+  const Case cases[] = {
+      {"whole screen, no enemy in range", 6, -1},
+      {"harmful, past the frozen enemy", 1, 5},
+      {"helpful, the badly hurt party unit", 27, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AllyRig r;
+    EnemyPlacement p = r.placement(kSoldier, 3, 3, 3);
+    p.maxMp = 500;
+    p.firstSpell = c.spell;
+    Unit& u = *r.allies().createAlly(p);
+    if (c.spell == 6) {
+      r.foe(11, 9);  // eight and six cells off: past the range of 6
+    } else {
+      r.foe(4, 3).status = kStatusFrozen;
+      r.foe(5, 3);
+    }
+    Unit& hurt = r.addUnit(0, 1, 3);
+    hurt.stats[stat::kHp] = 32;                // 32% of 100: badly hurt
+    r.addUnit(1, 3, 4).stats[stat::kHp] = 33;  // nearer but not hurt enough
+    const bool cast = allyCastAt(u, 0);
+    EXPECT_EQ(cast, c.expectColumn >= 0);
+    if (c.expectColumn < 0) {
+      EXPECT_EQ(u.stats[stat::kMp], 500) << "nothing paid";
+      EXPECT_EQ(u.state, 0);
+      continue;
+    }
+    EXPECT_EQ(r.scene->spells->targetX, c.expectColumn);
+    EXPECT_EQ(r.scene->spells->targetY, 3);
+    EXPECT_EQ(u.state, 7);
+    EXPECT_EQ(u.stats[stat::kMp], 500 - SpellTable[static_cast<std::size_t>(c.spell)].mpCost);
   }
 }
 

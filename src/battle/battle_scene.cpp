@@ -129,6 +129,7 @@ Unit* BattleScene::partyUnitOf(int character) {
 
 void BattleScene::forEachUnit(const std::function<void(Unit&)>& visit) {
   if (party) party->forEach(visit);
+  if (allies) allies->forEach(visit);
 }
 
 void BattleScene::forEachEnemy(const std::function<void(EnemyUnit&)>& visit) {
@@ -143,7 +144,12 @@ void BattleScene::enemyCounters(EnemyUnit*, Unit* target) {
   if (enemies) enemies->target = target;
 }
 
-void BattleScene::unitCounters(Unit*, EnemyUnit* target) {
+void BattleScene::unitCounters(Unit* counter, EnemyUnit* target) {
+  // An allied unit's counter-attack is played by the allied list.
+  if (allies && counter && !inPartyList(*counter)) {
+    allies->target = target;
+    return;
+  }
   if (party) party->enemyTarget = target;
 }
 

@@ -46,14 +46,14 @@ Choice chooseApproachVictim(const EnemyUnit& enemy, int excluded) {
   return choice;
 }
 
-int standingCost(const EnemyUnit& enemy, int c, int r) {
-  const int d = squaredDistance(enemy.cellX, enemy.cellY, c, r);
+int standingCost(const Cell& from, int c, int r) {
+  const int d = squaredDistance(from.column, from.row, c, r);
   return occupied(terrainAt(c, r)) ? d * kCrowdedFactor : d;
 }
 
 // The cell exactly `ring` cells from (column, row) nearest the enemy:
 // columns left to right, each top to bottom, the first of equals.
-Cell bestOnRing(const EnemyUnit& enemy, int column, int row, int ring) {
+Cell bestOnRing(const Cell& from, bool spear, int column, int row, int ring) {
   Cell best;
   int bestCost = INT_MAX;
   for (int dc = -ring; dc <= ring; ++dc) {
@@ -61,8 +61,8 @@ Cell bestOnRing(const EnemyUnit& enemy, int column, int row, int ring) {
       if (std::abs(dc) + std::abs(dr) != ring) continue;
       const int c = column + dc, r = row + dr;
       if (terrainAt(c, r) == 0) continue;
-      if (isSpear(enemy) && dc != 0 && dr != 0) continue;
-      const int cost = standingCost(enemy, c, r);
+      if (spear && dc != 0 && dr != 0) continue;
+      const int cost = standingCost(from, c, r);
       if (cost < bestCost) {
         bestCost = cost;
         best = {c, r};
@@ -97,25 +97,29 @@ bool moveTowards(EnemyUnit& enemy, const Cell& destination) {
 }  // namespace
 
 Cell strikingCell(const EnemyUnit& enemy, int column, int row, int reach) {
+  return strikingCell({enemy.cellX, enemy.cellY}, isSpear(enemy), column, row, reach);
+}
+
+Cell strikingCell(const Cell& from, bool spear, int column, int row, int reach) {
   for (int ring = reach; ring >= 1; --ring) {
-    const Cell c = bestOnRing(enemy, column, row, ring);
+    const Cell c = bestOnRing(from, spear, column, row, ring);
     if (c.found()) return c;
   }
   return {};
 }
 
-bool takeOff(EnemyUnit& enemy, int column, int row) {
+Cell takeOffCell(const Cell& from, int move, int column, int row) {
   MapRanges& ranges = *scene().ranges;
   ranges.clearDirections();
   ++decisionFillCount;
-  ranges.fillReach(enemy.cellX, enemy.cellY, enemy.stats[enemy_stat::kMove]);
+  ranges.fillReach(from.column, from.row, move);
   const StageMap& map = *scene().map;
   Cell best;
   int bestDistance = INT_MAX;
   for (int c = 0; c < map.width; ++c) {
     for (int r = 0; r < map.height; ++r) {
       const int t = terrainAt(c, r);
-      const bool own = c == enemy.cellX && r == enemy.cellY;
+      const bool own = from.is(c, r);
       if (directionAt(c, r) == 0 || (!own && (t == 0 || occupied(t)))) continue;
       const int d = cellDistance(c, r, column, row);
       if (d < bestDistance) {
@@ -124,9 +128,15 @@ bool takeOff(EnemyUnit& enemy, int column, int row) {
       }
     }
   }
-  if (!best.found() || best.is(enemy.cellX, enemy.cellY)) return false;
+  if (!best.found() || best.is(from.column, from.row)) return {};
   ranges.extractPath(best.column, best.row);
-  const int step = ranges.popStep();
+  return best;
+}
+
+bool takeOff(EnemyUnit& enemy, int column, int row) {
+  const Cell best = takeOffCell({enemy.cellX, enemy.cellY}, enemy.stats[enemy_stat::kMove], column, row);
+  if (!best.found()) return false;
+  const int step = scene().ranges->popStep();
   if (step == 0) return false;
   enemy.destX = best.column;
   enemy.destY = best.row;

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "battle/ally_list.h"
 #include "battle/decision_parts.h"
 
 namespace kestrel {
@@ -37,6 +38,22 @@ std::string headOf(const EnemyUnit& enemy, const char* which) {
          which + ": ";
 }
 
+// The allied unit's place in the allied list, counted from 1.
+int placeOf(const Unit& ally) {
+  int place = 0, found = 0;
+  scene().allies->forEach([&](Unit& u) {
+    ++place;
+    if (&u == &ally) found = place;
+  });
+  return found;
+}
+
+std::string headOf(const Unit& ally, const char* which) {
+  return "turn " + std::to_string(scene().currentTurn()) + " ally " + std::to_string(placeOf(ally)) + " type " +
+         std::to_string(ally.character) + " at " + std::to_string(ally.col) + "," + std::to_string(ally.row) + " " +
+         which + ": ";
+}
+
 std::string lineFor(std::string line, bool result) {
   if (!result || !started.operation) return line + "gives up";
   return line + started.operation + " " + std::to_string(started.column) + "," + std::to_string(started.row);
@@ -50,6 +67,14 @@ bool loggedDecision(EnemyUnit& enemy, const char* which, bool (*decide)(EnemyUni
   started = {};
   const std::string head = decisionLog ? headOf(enemy, which) : std::string{};
   const bool result = decide(enemy);
+  if (decisionLog) decisionLog(lineFor(head, result));
+  return result;
+}
+
+bool loggedDecision(Unit& ally, const char* which, bool (*decide)(Unit&)) {
+  started = {};
+  const std::string head = decisionLog ? headOf(ally, which) : std::string{};
+  const bool result = decide(ally);
   if (decisionLog) decisionLog(lineFor(head, result));
   return result;
 }

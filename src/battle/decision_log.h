@@ -1,7 +1,8 @@
 #pragma once
 
-// The developer's AI log (--ai-log): when set, every enemy decision writes
-// one line to it (the turn, the enemy, which decision, the operation it
+// The developer's AI log (--ai-log): when set, every enemy and allied
+// decision writes
+// one line to it (the turn, the unit, which decision, the operation it
 // started or "gives up", and the cell).
 
 #include <functional>

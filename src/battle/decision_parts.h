@@ -99,6 +99,8 @@ void noteStarted(const char* operation, int column, int row);
 // enemy (its place in the list, type and cell), which decision, and what
 // started or "gives up".
 bool loggedDecision(EnemyUnit& enemy, const char* which, bool (*decide)(EnemyUnit&));
+// The same for an allied unit ("ally", its place in the allied list).
+bool loggedDecision(Unit& ally, const char* which, bool (*decide)(Unit&));
 
 // The decision of the enemy's mode, first and second (gives up with false).
 bool modeFirstDecision(EnemyUnit& enemy);
@@ -114,11 +116,22 @@ void markEnemyReach(const EnemyUnit& enemy, int reach);
 // The victim of a blow within `reach` (strikeInReach steps 1 to 3); none
 // leaves the enemy idle, turned towards its walk's destination.
 Unit* chooseVictim(EnemyUnit& enemy, int reach);
+// The first step of a ground walk from a cell with `move` points to
+// (column, row): the path is measured around impassable cells, a unit on it
+// within this turn's reach closed off and the path measured again (walkTo's
+// rule); 0 when no step leads there. The rest stays in the ranges' path.
+int firstStepOfWalk(const Cell& from, int move, int column, int row);
 // Where to stand to strike a unit on (column, row) with reach R: the cell
 // at R cells (then R - 1, ...) nearest the enemy; none when no ring has one.
 Cell strikingCell(const EnemyUnit& enemy, int column, int row, int reach);
+// The same for any walker: from its cell, a spear only along rows and columns.
+Cell strikingCell(const Cell& from, bool spear, int column, int row, int reach);
 // A flyer's take-off towards a destination: the reachable free cell
 // nearest to it; false when that is where it stands.
 bool takeOff(EnemyUnit& enemy, int column, int row);
+// The cell a flyer on `from` with `move` points takes off for: the reachable
+// free cell nearest (column, row), its path left in the ranges; none when
+// that is where it stands.
+Cell takeOffCell(const Cell& from, int move, int column, int row);
 
 }  // namespace kestrel::decisions

@@ -48,22 +48,22 @@ class ClosedCells {
   std::vector<ClosedCell> cells_;
 };
 
-// The range from the enemy's cell around impassable cells, and the path
+// The range from the walker's cell around impassable cells, and the path
 // from it to the target.
-void measurePath(const EnemyUnit& enemy, int column, int row) {
+void measurePath(const Cell& from, int column, int row) {
   MapRanges& ranges = *scene().ranges;
   ranges.clearDirections();
   ++decisionFillCount;
-  ranges.fillWalkable(enemy.cellX, enemy.cellY, 0);
+  ranges.fillWalkable(from.column, from.row, 0);
   ranges.extractPath(column, row);
 }
 
 // Follows the path with this turn's points and a few more; the first unit
 // standing on it (short of the target) is returned, else none.
-Cell firstUnitInTheWay(const EnemyUnit& enemy, int column, int row) {
+Cell firstUnitInTheWay(const Cell& from, int move, int column, int row) {
   const MapRanges& ranges = *scene().ranges;
-  int budget = enemy.stats[enemy_stat::kMove] + kLookAhead;
-  Cell at{enemy.cellX, enemy.cellY};
+  int budget = move + kLookAhead;
+  Cell at = from;
   for (int k = ranges.pathLength - 1; k >= 0 && budget > 0; --k) {
     at = stepFrom(at.column, at.row, ranges.path[static_cast<std::size_t>(k)]);
     const int t = terrainAt(at.column, at.row);
@@ -75,24 +75,28 @@ Cell firstUnitInTheWay(const EnemyUnit& enemy, int column, int row) {
 
 }  // namespace
 
-}  // namespace decisions
-
-using namespace decisions;
-
-bool walkTo(EnemyUnit& enemy, int column, int row) {
+int firstStepOfWalk(const Cell& from, int move, int column, int row) {
   MapRanges& ranges = *scene().ranges;
   ClosedCells closed;
   for (;;) {
-    measurePath(enemy, column, row);
-    const Cell blocker = firstUnitInTheWay(enemy, column, row);
+    measurePath(from, column, row);
+    const Cell blocker = firstUnitInTheWay(from, move, column, row);
     if (!blocker.found()) break;
     closed.close(blocker.column, blocker.row);
   }
   // Closing the last unit off left no way at all: walk up to it instead.
   if (ranges.pathLength == 0 && closed.any()) closed.reopenLast();
-  measurePath(enemy, column, row);
+  measurePath(from, column, row);
   closed.reopenAll();
-  const int step = ranges.popStep();
+  return ranges.popStep();
+}
+
+}  // namespace decisions
+
+using namespace decisions;
+
+bool walkTo(EnemyUnit& enemy, int column, int row) {
+  const int step = firstStepOfWalk({enemy.cellX, enemy.cellY}, enemy.stats[enemy_stat::kMove], column, row);
   if (step == 0) return false;
   const Cell next = stepFrom(enemy.cellX, enemy.cellY, step);
   const int t = terrainAt(next.column, next.row);

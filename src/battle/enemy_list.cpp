@@ -247,6 +247,7 @@ void EnemyList::freeEnemy(EnemyUnit* enemy) {
   if (fellowTarget == enemy) fellowTarget = nullptr;
   if (scene_.menu) scene_.menu->forgetEnemy(enemy);
   if (scene_.party && scene_.party->enemyTarget == enemy) scene_.party->enemyTarget = nullptr;
+  if (scene_.allies && scene_.allies->target == enemy) scene_.allies->target = nullptr;
   // A spell still playing lands on nobody where the enemy stood.
   if (scene_.spells) scene_.spells->forget(enemy);
   enemy->prev->next = enemy->next;

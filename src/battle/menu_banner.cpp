@@ -2,6 +2,7 @@
 // player's phase, and the change of phase when one side has finished.
 // Phases run 0 (player), 1 (allied), 3 (enemy banner), 2 (enemy),
 // 4 (player banner) and back to 0, the turn counting up on the way.
+#include "battle/ally_list.h"
 #include "battle/battle_menu.h"
 #include "battle/battle_picture_layout.h"
 #include "battle/battle_scene.h"
@@ -60,7 +61,7 @@ void BattleMenu::nextPhase() {
       state = menu_state::kIdle;
       break;
     case kPhaseAllied:
-      // The allied units' acted flags join with the allied list's rules.
+      if (scene_.allies) scene_.allies->forEach([](Unit& u) { u.acted = 0; });
       checkStageEnd();
       scene_.phase = kPhaseEnemyBanner;
       state = menu_state::kBanner;
@@ -72,6 +73,7 @@ void BattleMenu::nextPhase() {
   orderUnit = nullptr;
   if (scene_.party) scene_.party->selected = nullptr;
   if (scene_.enemies) scene_.enemies->acting = nullptr;
+  if (scene_.allies) scene_.allies->acting = nullptr;
   closeBoxes();
   bannerTimer = 0;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "battle/ally_list.h"
 #include "battle/area_ring_table.h"
 #include "battle/battle_scene.h"
 #include "battle/scene_states.h"
@@ -186,13 +187,15 @@ void SpellPlayer::strikeFriendsInView() {
     }
 }
 
-// The allied units join these with the allied list's walk.
+// The whole side is touched: the party's units and the allied units.
 void SpellPlayer::drainPartyMp() {
-  scene_.party->forEach([](Unit& u) { u.stats[stat::kMp] = 0; });
+  const auto drain = [](Unit& u) { u.stats[stat::kMp] = 0; };
+  scene_.party->forEach(drain);
+  if (scene_.allies) scene_.allies->forEach(drain);
 }
 
 void SpellPlayer::requiemLoss() {
-  scene_.party->forEach([&](Unit& u) {
+  const auto lose = [&](Unit& u) {
     const int loss = kRequiemBaseLoss + kestrel::rand() % kRequiemLossSpread;
     u.stats[stat::kHp] -= loss;
     scene_.spawnEffect(u.centerX, u.centerY - kNumberRise, loss, effect_kind::kNumber);
@@ -200,11 +203,15 @@ void SpellPlayer::requiemLoss() {
       u.stats[stat::kHp] = 0;
       u.state = unit_state::kDying;
     }
-  });
+  };
+  scene_.party->forEach(lose);
+  if (scene_.allies) scene_.allies->forEach(lose);
 }
 
 void SpellPlayer::restorePartyHp() {
-  scene_.party->forEach([](Unit& u) { u.stats[stat::kHp] = u.stats[stat::kMaxHp]; });
+  const auto restore = [](Unit& u) { u.stats[stat::kHp] = u.stats[stat::kMaxHp]; };
+  scene_.party->forEach(restore);
+  if (scene_.allies) scene_.allies->forEach(restore);
 }
 
 // ---- rings --------------------------------------------------------------------------

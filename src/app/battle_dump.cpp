@@ -76,6 +76,17 @@ nlohmann::ordered_json battleDumpJson(BattleScene& scene) {
   nlohmann::ordered_json enemies = nlohmann::ordered_json::array();
   scene.enemies->forEach([&](EnemyUnit& e) { enemies.push_back(enemyJson(e)); });
   j["enemies"] = enemies;
+  nlohmann::ordered_json allies = nlohmann::ordered_json::array();
+  scene.allies->forEach([&](Unit& u) {
+    nlohmann::ordered_json a = unitJson(u);
+    a["mode"] = u.mode;
+    a["acted"] = u.acted;
+    a["hp"] = u.stats[stat::kHp];
+    a["mp"] = u.stats[stat::kMp];
+    allies.push_back(a);
+  });
+  j["allies"] = allies;
+  j["escaped"] = scene.allies->escaped;
   j["stock"] = scene.party->stock;
   j["partyGold"] = party.partyGold;
   nlohmann::ordered_json effects = nlohmann::ordered_json::array();

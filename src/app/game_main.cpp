@@ -2,8 +2,8 @@
 #include <cstdio>
 #include <ctime>
 #include <fstream>
-#include <string>
 #include <functional>
+#include <string>
 
 #include "app/game_options.h"
 #include "app/settings.h"
@@ -62,7 +62,7 @@ EnemyPlacement shortEnemy(const std::vector<int>& v) {
   return longEnemy({v[0], v[1], v[2], v[3], v[4], v[5], 0, 4, v[6], v[7], 10, 10, v[8], 0, 0, 0, 1, 0, 0});
 }
 
-// The units of --party, --enemy and --battle as the developer battle places them.
+// The units of --party, --enemy, --ally and --battle as the developer battle places them.
 BattlePlacements placementsOf(const GameOptions& o) {
   BattlePlacements p;
   for (const UnitOption& u : o.units.party) {
@@ -72,6 +72,7 @@ BattlePlacements placementsOf(const GameOptions& o) {
   for (const UnitOption& u : o.units.enemies) {
     p.enemies.push_back({u.values.size() == kLongEnemyValues ? longEnemy(u.values) : shortEnemy(u.values), u.text});
   }
+  for (const UnitOption& u : o.units.allies) p.allies.push_back({longEnemy(u.values), u.text});
   return p;
 }
 

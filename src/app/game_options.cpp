@@ -34,17 +34,20 @@ constexpr std::array<std::string_view, 3> kPathSettings = {"data", "media", "sav
 
 // The battle file's units first, then those of the command line.
 Result<> readUnits(const std::vector<std::string>& party, const std::vector<std::string>& enemies,
-                   const std::filesystem::path& battleFile, UnitOptions& units) {
+                   const std::vector<std::string>& allies, const std::filesystem::path& battleFile,
+                   UnitOptions& units) {
   if (!battleFile.empty()) KESTREL_TRY(addBattleFile(units, battleFile));
   for (const std::string& value : party) KESTREL_TRY(addUnitOption(units, "party", value, "--party " + value));
   for (const std::string& value : enemies) KESTREL_TRY(addUnitOption(units, "enemy", value, "--enemy " + value));
+  for (const std::string& value : allies) KESTREL_TRY(addUnitOption(units, "ally", value, "--ally " + value));
   return {};
 }
 
 // The one table of `kestrel`'s options. A switch also takes a yes or no
 // (--fullscreen=no, "fullscreen = no" in the settings file).
 void declareGameOptions(CLI::App& app, GameOptions& o, std::vector<std::string>& party,
-                        std::vector<std::string>& enemies, std::filesystem::path& battleFile) {
+                        std::vector<std::string>& enemies, std::vector<std::string>& allies,
+                        std::filesystem::path& battleFile) {
   using cli::nonEmpty;
   using cli::wholeNumber;
   app.option_defaults()->group(kPlayerGroup);
@@ -96,6 +99,11 @@ void declareGameOptions(CLI::App& app, GameOptions& o, std::vector<std::string>&
                  "gives the stage script's fifteen values (level, max HP, max MP, move, attack, defence, "
                  "intellect, resistance, agility, drop, goal column, goal row, mode, two spells); repeatable")
       ->type_name("T,C,R,F,LEVEL,HP,ATTACK,DEFENCE,AGILITY|T,C,R,F,V1,...,V15")
+      ->needs("--stage");
+  app.add_option("--ally", allies,
+                 "with --stage: place an allied unit of type T on cell (C, R) facing F with the stage script's fifteen "
+                 "values (as the enemy's long form; the goal cell is its exit); repeatable")
+      ->type_name("T,C,R,F,V1,...,V15")
       ->needs("--stage");
   app.add_option("--battle", battleFile,
                  "with --stage: a file of unit options, one a line ('party 0,3,4,2', 'enemy ...'; '#' comments)")
@@ -164,8 +172,9 @@ std::optional<int> readGameOptions(int argc, char** argv, const std::filesystem:
   cli::setUp(app);
   std::vector<std::string> party;
   std::vector<std::string> enemies;
+  std::vector<std::string> allies;
   std::filesystem::path battleFile;
-  declareGameOptions(app, o, party, enemies, battleFile);
+  declareGameOptions(app, o, party, enemies, allies, battleFile);
 
   const auto settings = readSettingsFile(settingsFile);
   if (!settings) {
@@ -175,7 +184,7 @@ std::optional<int> readGameOptions(int argc, char** argv, const std::filesystem:
   // The file's values first; the command line then sets what it names again.
   if (auto end = applySettings(app, *settings, settingsFile.string())) return end;
   if (auto end = cli::parseCommandLine(app, argc, argv)) return end;
-  if (const auto units = readUnits(party, enemies, battleFile, o.units); !units) {
+  if (const auto units = readUnits(party, enemies, allies, battleFile, o.units); !units) {
     std::fprintf(stderr, "kestrel: %s\n", printable(units.error().reason).c_str());
     return cli::kBadUsage;
   }

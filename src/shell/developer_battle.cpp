@@ -87,6 +87,10 @@ Result<> DeveloperBattle::place(const BattlePlacements& placements) {
     KESTREL_TRY(requireFreeCell(map, e.placement.column, e.placement.row, e.option));
     if (!scene_->enemies->createEnemy(e.placement)) return fail(e.option + ": no enemy of that type can be placed");
   }
+  for (const EnemyOption& a : placements.allies) {
+    KESTREL_TRY(requireFreeCell(map, a.placement.column, a.placement.row, a.option));
+    if (!scene_->allies->createAlly(a.placement)) return fail(a.option + ": no allied unit of that type can be placed");
+  }
   return {};
 }
 

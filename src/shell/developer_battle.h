@@ -37,6 +37,7 @@ struct EnemyOption {
 struct BattlePlacements {
   std::vector<PartyPlacement> party;
   std::vector<EnemyOption> enemies;
+  std::vector<EnemyOption> allies;  // allied units take the enemies' placement values
 };
 
 class DeveloperBattle {

@@ -439,13 +439,17 @@ TEST(BattleRun, AGreatDemonWithMpCastsItsSpellAroundItself) {
 
 // Three turns in which the party only ends its turn, on stage 28's map: a
 // charger (mode 1), a caster of fire (mode 3), an ambusher (mode 6) and a
-// healer (mode 8) against the swordsman, the mage and the archer.
+// healer (mode 8) against the swordsman, the mage and the archer, and a
+// villager making for its exit on (0, 3).
 TEST(BattleRun, ASkirmishOfFourModesOverThreeTurns) {
   Script s;
   s.endBanner();
+  // Each turn: the allied phase (the villager's walk) before the enemy
+  // banner, the enemies' turns before the player's.
   for (int turn = 0; turn < 3; ++turn)
-    openMainMenu(s).clickAt(kMenuX, menuY(0)).wait(80).click().wait(700).click().wait(60);
-  std::vector<std::string> args = {"--party", "0,1,7,4", "--party", "3,2,8,4,20", "--party", "6,1,8,4"};
+    openMainMenu(s).clickAt(kMenuX, menuY(0)).wait(200).click().wait(700).click().wait(60);
+  std::vector<std::string> args = {"--party", "0,1,7,4", "--party", "3,2,8,4,20",
+                                   "--party", "6,1,8,4", "--ally",  "65,3,3,3,1,20,0,4,1,1,1,1,5,0,0,3,0,0,0"};
   for (const char* enemy :
        {"60,9,1,3,3,80,0,4,30,10,10,10,8,0,0,0,1,0,0", "49,10,4,3,5,60,100,4,10,5,40,10,8,0,0,0,3,30,0",
         "60,10,2,3,3,80,0,4,30,10,10,10,8,0,0,0,6,0,0", "51,9,5,3,5,60,100,4,5,5,30,10,8,0,0,0,8,27,0"}) {
@@ -465,6 +469,8 @@ TEST(BattleRun, ASkirmishOfFourModesOverThreeTurns) {
   int hurt = 0;
   for (const Dump& u : b["party"]) hurt += u["stats"][stat::kHp] < u["stats"][stat::kMaxHp] ? 1 : 0;
   EXPECT_GT(hurt, 0) << "HP fell";
+  EXPECT_EQ(b["escaped"], 1) << "the villager left by its exit";
+  EXPECT_TRUE(b["allies"].empty());
   const std::string log = testing::slurp(r->folder / "ai.txt");
   EXPECT_NE(log.find("castAt"), std::string::npos) << log;
 }

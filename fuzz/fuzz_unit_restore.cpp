@@ -1,7 +1,7 @@
 // Saved unit records of arbitrary bytes restored into a stage-1 battle. The
-// input's first byte chooses the record: even, the 408 bytes of a party
-// unit; odd, the 288 bytes of an enemy (the rest of the input, cut or padded
-// with zeros). Read by the save's record layout, a record is restored into
+// input's first byte chooses the record: 0 (mod 3), the 408 bytes of a party
+// unit; 1, the 288 bytes of an enemy; 2, the 408 bytes of an allied unit
+// (the rest of the input, cut or padded with zeros). Read by the save's record layout, a record is restored into
 // its list, which refuses any outside value with its cause. A restored unit
 // must stand on its cell with its side's code and survive a few frames drawn
 // with whatever statistics it brought; once removed, the map holds the
@@ -91,13 +91,38 @@ void restoreEnemyRecord(Battle& b, std::span<const uint8_t> bytes) {
   if (!b.scene->enemies->empty() || !mapIsTheStages(*b.scene->map)) std::abort();
 }
 
+void restoreAllyRecord(Battle& b, std::span<const uint8_t> bytes) {
+  std::vector<uint8_t> record(kUnitRecordSize, 0);
+  std::copy_n(bytes.begin(), std::min(bytes.size(), record.size()), record.begin());
+  const auto saved = readUnitRecord(record);
+  if (!saved) return;
+  const auto restored = b.scene->allies->restoreAlly(*saved);
+  if (!restored) {
+    if (!mapIsTheStages(*b.scene->map)) std::abort();
+    return;
+  }
+  Unit* a = *restored;
+  if (a->facing < 1 || a->facing > 4 || !b.scene->map->contains(a->col, a->row)) std::abort();
+  if (b.scene->map->terrain[a->row][a->col] != fuzz::terrainAt(a->col, a->row) + kOccupantAlly) std::abort();
+  for (int frame = 0; frame < 3; ++frame) b.scene->frame(16);
+  if (b.scene->allies->first() == a) {
+    b.scene->map->vacate(a->col, a->row, kOccupantAlly);
+    b.scene->allies->freeAlly(a);
+  }
+  if (!b.scene->allies->empty() || !mapIsTheStages(*b.scene->map)) std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Battle& b = battle();
   if (size == 0) return 0;
-  if (data[0] % 2 == 1) {
+  if (data[0] % 3 == 1) {
     restoreEnemyRecord(b, std::span<const uint8_t>(data + 1, size - 1));
+    return 0;
+  }
+  if (data[0] % 3 == 2) {
+    restoreAllyRecord(b, std::span<const uint8_t>(data + 1, size - 1));
     return 0;
   }
   ++data;

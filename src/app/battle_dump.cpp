@@ -79,6 +79,7 @@ nlohmann::ordered_json battleDumpJson(BattleScene& scene) {
   nlohmann::ordered_json allies = nlohmann::ordered_json::array();
   scene.allies->forEach([&](Unit& u) {
     nlohmann::ordered_json a = unitJson(u);
+    a["type"] = u.character;  // an allied unit's record keeps its unit type there
     a["mode"] = u.mode;
     a["acted"] = u.acted;
     a["hp"] = u.stats[stat::kHp];

@@ -9,6 +9,7 @@
 #include "battle/battle_shared.h"
 #include "battle/party_unit_rules.h"
 #include "battle/stage_end.h"
+#include "battle/walk_step.h"
 #include "media/input.h"
 #include "rules/stat_block.h"
 #include "rules/unit_type_table.h"
@@ -17,8 +18,6 @@ namespace kestrel {
 
 namespace {
 
-constexpr int kHurryKey = 57;  // the space bar's scan code
-constexpr int kHurryFactor = 3;
 constexpr int kStatusConfused = 2;
 constexpr int kViewX = 300;  // where the camera puts a walker that left the view
 constexpr int kViewY = 200;
@@ -27,35 +26,19 @@ constexpr int kVillagerTypes[] = {65, 66};
 constexpr int kLeaving = 9;
 constexpr double kLeavingClock = 5;  // past the fall's frames: gone on the next frame
 
-bool hurried() { return (battleHost.input && battleHost.input->IsKeyDown(kHurryKey)) || rightDown(); }
-
 bool isVillager(int type) {
   for (int v : kVillagerTypes)
     if (v == type) return true;
   return false;
 }
 
-int terrainAt(const StageMap& map, int column, int row) {
-  return map.contains(column, row) ? map.terrain[row][column] : 0;
-}
-
 }  // namespace
 
 void AllyList::walk(Unit& u) {
   if (u.vx == 0 && u.vy == 0) return;
-  const double dt = scene_.frameDeltaMs * (hurried() ? kHurryFactor : 1);
-  u.x += u.vx * dt;
-  u.y += u.vy * dt;
-  const double cellX = (u.x + u.anchorX) / kCellWidth;
-  const double cellY = (u.y + u.anchorY) / kCellHeight;
+  const double dt = scene_.frameDeltaMs * (walkHurried() ? kHurryFactor : 1);
   const int oldColumn = u.col, oldRow = u.row;
-  if ((u.vx < 0 && cellX <= u.col - 1) || (u.vx > 0 && cellX >= u.col + 1)) {
-    u.col += u.vx < 0 ? -1 : 1;
-    u.x = u.col * kCellWidth - u.anchorX;
-  } else if ((u.vy < 0 && cellY <= u.row - 1) || (u.vy > 0 && cellY >= u.row + 1)) {
-    u.row += u.vy < 0 ? -1 : 1;
-    u.y = u.row * kCellHeight - u.anchorY;
-  } else {
+  if (!advanceWalker({u.x, u.y, u.vx, u.vy, u.col, u.row, u.anchorX, u.anchorY}, dt)) {
     keepInView(u);
     return;
   }
@@ -77,13 +60,10 @@ void AllyList::enteredCell(Unit& u, int oldColumn, int oldRow) {
   const Velocity v = velocityOf(step);
   u.vx = v.x;
   u.vy = v.y;
-  const bool flying = UnitTypeTable[u.character].flying != 0;
-  const int nextColumn = u.col + (step == 3 ? -1 : step == 4 ? 1 : 0);
-  const int nextRow = u.row + (step == 1 ? -1 : step == 2 ? 1 : 0);
-  const int terrain = terrainAt(*scene_.map, nextColumn, nextRow);
+  const int cost = stepCost(*scene_.map, u.col, u.row, step, UnitTypeTable[u.character].flying != 0);
   // Blocked, the walk ends; a confused unit then strikes (its blow, 15).
-  if (!flying && (terrain >= kOccupantEnemy || terrain == 0)) return walkEnded(u);
-  u.moveUsed += flying ? 1 : terrain;
+  if (cost < 0) return walkEnded(u);
+  u.moveUsed += cost;
 }
 
 void AllyList::walkEnded(Unit& u) {

@@ -7,6 +7,7 @@
 #include "battle/enemy_decisions.h"
 #include "battle/enemy_list.h"
 #include "battle/party_unit_rules.h"
+#include "battle/walk_step.h"
 #include "media/input.h"
 #include "rules/stat_block.h"
 #include "rules/unit_type_table.h"
@@ -15,35 +16,17 @@ namespace kestrel {
 
 namespace {
 
-constexpr int kHurryKey = 57;  // the space bar's scan code
-constexpr int kHurryFactor = 3;
 constexpr int kStatusConfused = 2;
 constexpr int kViewX = 300;  // where the camera puts a walker that left the view
 constexpr int kViewY = 200;
-
-bool hurried() { return (battleHost.input && battleHost.input->IsKeyDown(kHurryKey)) || rightDown(); }
-
-int terrainAt(const StageMap& map, int column, int row) {
-  return map.contains(column, row) ? map.terrain[row][column] : 0;
-}
 
 }  // namespace
 
 void EnemyList::walk(EnemyUnit& e) {
   if (e.velX == 0 && e.velY == 0) return;
-  const double dt = scene_.frameDeltaMs * (hurried() ? kHurryFactor : 1);
-  e.posX += e.velX * dt;
-  e.posY += e.velY * dt;
-  const double cellX = (e.posX + e.offsetX) / kCellWidth;
-  const double cellY = (e.posY + e.offsetY) / kCellHeight;
+  const double dt = scene_.frameDeltaMs * (walkHurried() ? kHurryFactor : 1);
   const int oldColumn = e.cellX, oldRow = e.cellY;
-  if ((e.velX < 0 && cellX <= e.cellX - 1) || (e.velX > 0 && cellX >= e.cellX + 1)) {
-    e.cellX += e.velX < 0 ? -1 : 1;
-    e.posX = e.cellX * kCellWidth - e.offsetX;
-  } else if ((e.velY < 0 && cellY <= e.cellY - 1) || (e.velY > 0 && cellY >= e.cellY + 1)) {
-    e.cellY += e.velY < 0 ? -1 : 1;
-    e.posY = e.cellY * kCellHeight - e.offsetY;
-  } else {
+  if (!advanceWalker({e.posX, e.posY, e.velX, e.velY, e.cellX, e.cellY, e.offsetX, e.offsetY}, dt)) {
     keepInView(e);
     return;
   }
@@ -65,12 +48,9 @@ void EnemyList::enteredCell(EnemyUnit& e, int oldColumn, int oldRow) {
   const Velocity v = velocityOf(step);
   e.velX = v.x;
   e.velY = v.y;
-  const bool flying = UnitTypeTable[e.type].flying != 0;
-  const int nextColumn = e.cellX + (step == 3 ? -1 : step == 4 ? 1 : 0);
-  const int nextRow = e.cellY + (step == 1 ? -1 : step == 2 ? 1 : 0);
-  const int terrain = terrainAt(*scene_.map, nextColumn, nextRow);
-  if (!flying && (terrain >= kOccupantEnemy || terrain == 0)) return walkEnded(e);
-  e.moveUsed += flying ? 1 : terrain;
+  const int cost = stepCost(*scene_.map, e.cellX, e.cellY, step, UnitTypeTable[e.type].flying != 0);
+  if (cost < 0) return walkEnded(e);
+  e.moveUsed += cost;
 }
 
 void EnemyList::walkEnded(EnemyUnit& e) {

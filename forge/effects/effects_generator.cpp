@@ -9,7 +9,7 @@
 #include "forge/effects/effect_pictures.h"
 #include "forge/forge.h"
 #include "forge/work_pool.h"
-#include "rules/special_table.h"
+#include "rules/super_attack_table.h"
 
 namespace kestrel::forge::effects {
 

@@ -4,7 +4,7 @@
 
 #include "battle/action_parts.h"
 #include "battle/party_actions.h"
-#include "rules/special_table.h"
+#include "rules/super_attack_table.h"
 #include "rules/spell_table.h"
 
 namespace kestrel {

@@ -5,7 +5,7 @@
 #include "battle/battle_shared.h"
 #include "battle/enemy_list.h"
 #include "battle/enemy_rules.h"
-#include "rules/special_table.h"
+#include "rules/super_attack_table.h"
 #include "rules/unit_type_table.h"
 
 namespace kestrel {

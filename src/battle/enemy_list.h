@@ -128,7 +128,7 @@ class EnemyList {
   void walkEnded(EnemyUnit& enemy);
   void afterWalk(EnemyUnit& enemy);
   void keepInView(const EnemyUnit& enemy);
-  // The states' work (enemy_states.cpp, enemy_blows.cpp, enemy_specials.cpp).
+  // The states' work (enemy_states.cpp, enemy_blows.cpp, enemy_super_attacks.cpp).
   void knockBack(EnemyUnit& enemy);
   void dyingStep(EnemyUnit& enemy);
   // A fallen enemy leaves the field; the stage-end test runs, or waits

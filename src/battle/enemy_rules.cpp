@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "map/draw_list.h"
-#include "rules/special_table.h"
+#include "rules/super_attack_table.h"
 
 namespace kestrel {
 

@@ -18,7 +18,7 @@
 #include "forge/forge.h"
 #include "media/pxr.h"
 #include "rules/item_table.h"
-#include "rules/special_table.h"
+#include "rules/super_attack_table.h"
 #include "support/headless_rig.h"
 
 namespace kestrel::forge {

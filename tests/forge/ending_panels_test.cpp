@@ -123,7 +123,9 @@ TEST_F(EndingPanels, EachPictureAndThePanelUnderItShareOneGround) {
       for (const auto& [colour, n] : round) all += n;
       EXPECT_GE(round[ground] * 10, all * 9) << "the face round the opening is the opening's colour";
     }
-    if (c.fades) EXPECT_EQ(ground, kFadedOut) << "a fade ends on 0 over the whole rectangle";
+    if (c.fades) {
+      EXPECT_EQ(ground, kFadedOut) << "a fade ends on 0 over the whole rectangle";
+    }
     if (!c.hasGround) continue;
     // The picture's ground: its edges that lie on the panel.
     const PxrPicture& p = picture(c.picture);

@@ -44,7 +44,7 @@ class DeveloperBattleTest : public ::testing::Test {
 };
 
 TEST_F(DeveloperBattleTest, TheBattleIsThePlayersWithTheUnitsPlaced) {
-  auto battle = DeveloperBattle::start(9, {{unit(0, 3, 4), unit(6, 5, 4, 20, 7)}, {enemy(60, 8, 4)}});
+  auto battle = DeveloperBattle::start(9, {{unit(0, 3, 4), unit(6, 5, 4, 20, 7)}, {enemy(60, 8, 4)}, {}});
   ASSERT_TRUE(battle) << battle.error().reason;
   BattleScene& scene = (*battle)->scene();
   EXPECT_EQ(battleShared.scene, &scene);
@@ -69,9 +69,9 @@ TEST_F(DeveloperBattleTest, ACellOffTheMapOrNotFreeIsRefusedNamingTheOption) {
     BattlePlacements placements;
     const char* said;
   } cases[] = {
-      {{{unit(0, 17, 4)}, {}}, "--party 0: cell (17, 4) is off the map"},
-      {{{unit(0, 3, 4), unit(1, 3, 4)}, {}}, "--party 1: cell (3, 4) is not free"},
-      {{{unit(0, 3, 4)}, {enemy(60, 3, 4)}}, "--enemy 60: cell (3, 4) is not free"},
+      {{{unit(0, 17, 4)}, {}, {}}, "--party 0: cell (17, 4) is off the map"},
+      {{{unit(0, 3, 4), unit(1, 3, 4)}, {}, {}}, "--party 1: cell (3, 4) is not free"},
+      {{{unit(0, 3, 4)}, {enemy(60, 3, 4)}, {}}, "--enemy 60: cell (3, 4) is not free"},
   };
   for (const Case& c : cases) {
     auto battle = DeveloperBattle::start(9, c.placements);

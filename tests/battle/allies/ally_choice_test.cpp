@@ -88,8 +88,9 @@ TEST(AllyBlow, ASpearStrikesTheEnemyBehindTheFirstWithARollOfItsOwn) {
     for (int i = 0; i < 200 && u.state == 2; ++i) r.frame();
     EXPECT_EQ(u.state, 0);
     EXPECT_TRUE(first.stats[enemy_stat::kHp] < firstHp || first.state == 6);
-    if (behind)
+    if (behind) {
       EXPECT_TRUE(behind->stats[enemy_stat::kHp] < 200 || behind->state == 6) << "the one behind is struck too";
+    }
     const auto middles = std::count_if(r.scene->spawned.begin(), r.scene->spawned.end(), [](const Spawn& s) {
       return s.kind == effect::kSpearMiddle && s.x == 3 * kCellWidth + 28 && s.y == 5 * kCellHeight + 1;
     });

@@ -4,7 +4,7 @@
 #include "battle/scene_zoom.h"
 #include "enemy_rig.h"
 #include "map/draw_list.h"
-#include "rules/special_table.h"
+#include "rules/super_attack_table.h"
 
 namespace kestrel::testing {
 namespace {

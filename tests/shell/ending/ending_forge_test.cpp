@@ -83,8 +83,11 @@ bool onBlack(const std::string& file) {
 
 TEST_F(EndingForge, NoPictureIsKeyedSoNonePixelIsZero) {
   // The ending draws them all opaque; only the pictures on black hold 0.
-  for (const auto& [file, p] : *pictures)
-    if (!onBlack(file)) EXPECT_EQ(std::count(p.pixels.begin(), p.pixels.end(), 0), 0) << file;
+  for (const auto& [file, p] : *pictures) {
+    if (!onBlack(file)) {
+      EXPECT_EQ(std::count(p.pixels.begin(), p.pixels.end(), 0), 0) << file;
+    }
+  }
 }
 
 // A rectangle of a picture that is all black, as the pictures on black keep it.

@@ -10,7 +10,7 @@
 #include "battle/scene_zoom.h"
 #include "media/sound_bank.h"
 #include "rules/combat.h"
-#include "rules/special_table.h"
+#include "rules/super_attack_table.h"
 
 namespace kestrel {
 

@@ -13,7 +13,7 @@
 #include "forge/common/picture.h"
 #include "forge/effects/effect_paint.h"
 #include "forge/effects/effect_pictures.h"
-#include "rules/special_table.h"
+#include "rules/super_attack_table.h"
 
 namespace kestrel::forge::effects {
 

@@ -7,7 +7,7 @@
 #include "battle/party_actions.h"
 #include "battle/scene_zoom.h"
 #include "rules/combat.h"
-#include "rules/special_table.h"
+#include "rules/super_attack_table.h"
 
 namespace kestrel {
 namespace {

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "app/battle_dump.h"
+#include "battle/script_link.h"
 #include "shell/developer_battle.h"
 #include "shell/game_state.h"
 #include "shell/state_trail.h"
@@ -17,9 +18,9 @@ nlohmann::ordered_json stateDumpJson() {
   j["statesVisited"] = stateTrail;
   j["stage"] = game.stage;
   j["nextStage"] = game.nextStage;
-  j["stageOverride"] = game.stageOverride;
+  j["stageOverride"] = story.stageOverride;
   j["stagesEntered"] = game.stagesEntered;
-  j["lateStory"] = game.lateStory;
+  j["lateStory"] = story.lateStory;
   j["frameDeltaMs"] = game.frameDeltaMs;
   j["musicTrack"] = game.musicTrack;
   j["musicElapsedMs"] = game.musicElapsedMs;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "battle/script_link.h"
 #include "battle/action_parts.h"
 #include "battle/party_actions.h"
 #include "battle/scene_zoom.h"
@@ -26,7 +27,7 @@ constexpr int kHitSound = 8;
 constexpr int kNumberAbove = 35;  // the hit's number shows this far above the target
 
 bool lateLook(int special) {
-  return battleHost.lateStory && SpecialTable[static_cast<std::size_t>(special)].lateLook == 1;
+  return story.lateStory && SpecialTable[static_cast<std::size_t>(special)].lateLook == 1;
 }
 
 // ".\magic\sm\superNN[b]_F.pxr": the special's number, the late look, the facing.
@@ -99,7 +100,7 @@ void drawSpecial(Unit& unit) {
   const PartyList& party = *s.party;
   const Sprite* picture = party.specialPicture.get();
   if (s.captureRequest || !picture || !picture->sp_surface) return;
-  const SpecialFrame& f = specialFrame(party.specialNumber, battleHost.lateStory);
+  const SpecialFrame& f = specialFrame(party.specialNumber, story.lateStory);
   const int n = static_cast<int>(unit.animClock);
   // A frame beyond the picture is not drawn, as the blitter refuses it.
   if (n < 0 || (n + 1) * f.width > picture->sp_surface->width() || f.height > picture->sp_surface->height()) return;

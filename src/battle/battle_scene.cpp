@@ -9,6 +9,7 @@
 #include "battle/battle_shared.h"
 #include "battle/scene_states.h"
 #include "battle/scene_zoom.h"
+#include "battle/transitions.h"
 #include "media/pixel_layout.h"
 #include "platform/fatal_error.h"
 
@@ -55,8 +56,10 @@ BattleScene::BattleScene(int stage, Screen& screen)
   spells = std::make_unique<SpellPlayer>(*this);
   charInfo = std::make_unique<CharacterScreen>(*this);
   advanceLoading(10);
-  advanceLoading(14);  // the dialogue box
-  advanceLoading(10);  // the scripted figures
+  dialogue = std::make_unique<DialogueBox>(*this);
+  advanceLoading(14);
+  scriptSprites = std::make_unique<ActorList>(*this);
+  advanceLoading(10);
 
   phase = kPhasePlayerBanner;
   RefreshFilterLayout(screen_.backBuffer.get());
@@ -212,8 +215,12 @@ void BattleScene::drawMap() {
 void BattleScene::frame(int32_t frameMs) {
   frameDeltaMs = frameMs;
   battleClicks.consumed = false;
-  // The stage transitions draw their own frames in state 21 once they are
-  // part of the battle; until then the battle frame runs on beneath them.
+  // The stage transitions draw their own frames; a victory or defeat
+  // still waiting out its delay lets the battle frame run on beneath it.
+  if (state == kSceneTransition && transitionFrame()) {
+    PresentFrame(screen_);
+    return;
+  }
   if (state == kSceneCharacterScreen) {
     if (charInfo) {
       charInfo->update();
@@ -248,7 +255,7 @@ void BattleScene::frame(int32_t frameMs) {
   if (captureRequest) freezeScreen();
 
   if (effects) effects->draw();
-  if (dialogue) dialogue->draw();
+  if (dialogue) dialogue->update();
   if (menu) menu->draw();
 
   if (zoomStage == kZoomNone) {

@@ -3,14 +3,15 @@
 #include <cstdint>
 #include <memory>
 
+#include "battle/actor_list.h"
 #include "battle/ally_list.h"
 #include "battle/battle_menu.h"
 #include "battle/character_screen.h"
+#include "battle/dialogue_box.h"
 #include "battle/effect_layer.h"
 #include "battle/enemy_list.h"
 #include "battle/map_ranges.h"
 #include "battle/party_list.h"
-#include "battle/scene_parts.h"
 #include "battle/spell_player.h"
 #include "map/draw_list.h"
 #include "map/stage_map.h"

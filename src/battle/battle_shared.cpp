@@ -1,5 +1,6 @@
 #include "battle/battle_shared.h"
 
+#include "battle/script_link.h"
 #include "media/input.h"
 
 namespace kestrel {
@@ -8,6 +9,7 @@ BattleShared battleShared;
 BattleSettings battleSettings;
 BattleHost battleHost;
 BattleClicks battleClicks;
+StoryValues story;
 
 namespace {
 const Input* input() { return battleHost.input; }

@@ -8,6 +8,7 @@ namespace kestrel {
 
 class BattleScene;
 class Input;
+class ScriptLink;
 
 // What the battle's parts share across the process: the running battle
 // scene, through which each part reaches the others; the units-busy flag
@@ -33,7 +34,6 @@ extern BattleShared battleShared;
 struct BattleHost {
   Input* input = nullptr;
   int stage = 0;
-  bool lateStory = false;
   // The stage's hidden treasures: a count, then up to five (column, row,
   // item) entries; none outside a stage.
   std::array<int32_t, 16>* treasures = nullptr;
@@ -49,6 +49,17 @@ struct BattleHost {
   std::function<void(bool on)> setMusic;
   // The script's turn event, when the turn reaches `turnMarker`.
   std::function<void()> turnEvent;
+  // The stage script that owns the scene (none: the developer's battle).
+  ScriptLink* script = nullptr;
+  // The music: a track started (its clock from 0), or stopped with the
+  // current track forgotten (track 0).
+  std::function<void(int track)> startMusic;
+  std::function<void()> stopMusic;
+  // The game-over screen's choices: a new game from stage 1, the load
+  // screen (false while there is none), leaving the game.
+  std::function<void()> newGame;
+  std::function<bool()> openLoadScreen;
+  std::function<void()> quitGame;
 
   void reset() { *this = BattleHost{}; }
 };

@@ -1,6 +1,10 @@
 #include "battle/battle_state.h"
 
 #include "battle/battle_shared.h"
+#include "battle/actor_list.h"
+#include "battle/dialogue_box.h"
+#include "battle/script_link.h"
+#include "battle/transitions.h"
 #include "map/map_state.h"
 
 namespace kestrel {
@@ -10,6 +14,10 @@ void resetBattleState() {
   battleSettings.reset();
   battleHost.reset();
   battleClicks.reset();
+  story.reset();
+  transition.reset();
+  dialogueShared.reset();
+  actorPictureLoaded.fill(0);
   resetMapState();
 }
 

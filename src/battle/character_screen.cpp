@@ -1,6 +1,7 @@
 // The character screen's pictures: the panels, loaded with the battle and
 // kept for it, and the portraits of the stage, whose later looks depend on
 // how far the story has come.
+#include "battle/script_link.h"
 #include "battle/character_screen.h"
 
 #include <string>
@@ -36,7 +37,7 @@ void requirePanel(const Sprite& picture, const L::PanelPicture& p) {
 // early one; from stage 61 the early one with character 2's later look
 // copied over its own from the late sheet, loaded for the copy only.
 std::unique_ptr<Sprite> loadPortraits() {
-  const bool late = battleHost.lateStory;
+  const bool late = story.lateStory;
   auto humans = std::make_unique<Sprite>(panel(late ? L::kLateHumans : L::kHumans, true));
   require(*humans, "Human Surface creat faild.");
   if (late || battleHost.stage < L::kLateLookStage) return humans;

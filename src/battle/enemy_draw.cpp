@@ -1,6 +1,7 @@
 // Drawing the enemies: each on screen is queued with its sheet's frame for
 // its state and facing, the special attack's picture in its place, or a
 // demon's body picture; a demon's own states run here first.
+#include "battle/script_link.h"
 #include "battle/battle_scene.h"
 #include "battle/battle_shared.h"
 #include "battle/enemy_list.h"
@@ -74,7 +75,7 @@ void EnemyList::drawSpecial(EnemyUnit& e) {
   const Sprite* picture = specialPicture.get();
   if (scene_.captureRequest || !picture || !picture->sp_surface) return;
   if (specialIndex < 0 || specialIndex >= kSpecialCount) return;
-  const SpecialFrame& f = specialFrame(specialIndex, battleHost.lateStory);
+  const SpecialFrame& f = specialFrame(specialIndex, story.lateStory);
   const int n = static_cast<int>(e.animClock);
   // A frame beyond the picture is not drawn.
   if (n < 0 || (n + 1) * f.width > picture->sp_surface->width() || f.height > picture->sp_surface->height()) return;

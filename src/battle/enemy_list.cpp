@@ -1,5 +1,6 @@
 // The enemy list: placing and restoring enemies, their pictures, finding
 // them, and letting them go.
+#include "battle/script_link.h"
 #include "battle/enemy_list.h"
 
 #include <algorithm>
@@ -102,7 +103,7 @@ EnemyPlacement EnemyPlacement::fromValues(const std::array<int, kValueCount>& v)
 Sprite* UnitPictureCache::acquire(int type) {
   Entry& entry = entries_[static_cast<std::size_t>(type)];
   if (!entry.picture) {
-    const std::string name = enemySheetName(type, battleHost.lateStory, battleHost.stage);
+    const std::string name = enemySheetName(type, story.lateStory, battleHost.stage);
     auto picture = std::make_unique<Sprite>(name, 0, 0, 0, 0, 0, 1);
     if (!picture->sp_surface) FatalError(name + " Surface creat faild.", picture->failure);
     entry.picture = std::move(picture);

@@ -5,6 +5,7 @@
 // the party or allied unit the enemy chose.
 #include <cmath>
 
+#include "battle/script_link.h"
 #include "battle/battle_menu.h"
 #include "battle/battle_scene.h"
 #include "battle/battle_shared.h"
@@ -46,7 +47,7 @@ void holdBelowEnd(EnemyUnit& e) {
 void EnemyList::zoomWaitStep(EnemyUnit& e) {
   if (scene_.zoomStage < kZoomIn) return;
   specialPicture =
-      std::make_unique<Sprite>(enemySpecialName(specialIndex, e.facing, battleHost.lateStory), 0, 0, 0, 0, 0, 1);
+      std::make_unique<Sprite>(enemySpecialName(specialIndex, e.facing, story.lateStory), 0, 0, 0, 0, 0, 1);
   e.animClock = 0;
   e.shakeStep = 0;
   if (specialIndex < kLastSmallSpecial) {

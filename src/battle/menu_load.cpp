@@ -3,6 +3,7 @@
 // sheet depends on how far the story has come.
 #include <string_view>
 
+#include "battle/script_link.h"
 #include "battle/battle_menu.h"
 #include "battle/battle_picture_layout.h"
 #include "battle/battle_shared.h"
@@ -30,7 +31,7 @@ Sprite menuPicture(std::string_view path, int width, int height) { return Sprite
 // The faces sheet; from stage 23 (before the late story) the early sheet
 // with the later faces of characters 2 to 4 copied over its own.
 std::unique_ptr<Sprite> loadPortraits() {
-  const bool late = battleHost.lateStory;
+  const bool late = story.lateStory;
   auto faces = std::make_unique<Sprite>(late ? kLateFaces : kEarlyFaces, 0, 0, 0, 0, 0, 1);
   // Every face of a unit type is cut from it: it must hold them all.
   faces->requireAtLeast(layout::kPortraitSheetSize, layout::kPortraitSheetSize);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "battle/script_link.h"
 #include "battle/ally_list.h"
 #include "battle/battle_menu.h"
 #include "battle/battle_scene.h"
@@ -112,7 +113,7 @@ void PartyList::dressUnit(Unit& u) {
   u.race = text.race.johab;
   u.description = text.description.johab;
   // A missing sheet is not checked: the unit is simply not drawn.
-  u.picture = new Sprite(unitPictureName(u.character, battleHost.lateStory, battleHost.stage), 0, 0, 0, 0, 0, 1);
+  u.picture = new Sprite(unitPictureName(u.character, story.lateStory, battleHost.stage), 0, 0, 0, 0, 0, 1);
 }
 
 Unit* PartyList::addPartyUnit(int column, int row, int character, int facing) {

@@ -4,4 +4,6 @@ namespace kestrel {
 
 bool checkStageEnd() { return false; }
 
+void resetStageRules() {}
+
 }  // namespace kestrel

@@ -3,9 +3,12 @@
 namespace kestrel {
 
 // The stage's victory and defeat test, run after every phase change, death,
-// escape and spell's end. True when it decided an outcome (and started the
-// stage's end). The rules of each stage join with the story; until then no
-// battle ends by itself.
+// escape and spell's end. True when it decided an outcome (and armed the
+// victory or defeat transition).
 bool checkStageEnd();
+
+// The rules' state back to a fresh stage's: at a new game, a resumed save
+// and a stage's start.
+void resetStageRules();
 
 }  // namespace kestrel

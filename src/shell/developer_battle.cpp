@@ -1,6 +1,7 @@
 // The developer's battle: a stage's battle scene with the units the command
 // line names, run as the stage script runs it once the battle is the
 // player's.
+#include "battle/script_link.h"
 #include "shell/developer_battle.h"
 
 #include <algorithm>
@@ -40,7 +41,6 @@ Result<> requireFreeCell(const StageMap& map, int column, int row, const std::st
 void connectHost(int stage) {
   battleHost.input = game.input.get();
   battleHost.stage = stage;
-  battleHost.lateStory = game.lateStory;
   battleHost.treasures = &game.treasures;
   battleHost.scriptInBattle = true;
   battleHost.scriptWaiting = false;

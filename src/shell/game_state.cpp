@@ -21,8 +21,7 @@ void GameState::reset() {
   input.reset();
   sounds.reset();
   music.reset();
-  state = stage = nextStage = stageOverride = 0;
-  lateStory = false;
+  state = stage = nextStage = 0;
   stagesEntered = 0;
   loadSlot = 0;
   active = cursorShown = false;

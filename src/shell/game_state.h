@@ -35,8 +35,6 @@ struct GameState {
   int32_t state = 0;
   int32_t stage = 0;
   int32_t nextStage = 0;
-  int32_t stageOverride = 0;
-  bool lateStory = false;
   int32_t stagesEntered = 0;
   int8_t loadSlot = 0;
   bool active = false;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "battle/script_link.h"
 #include "media/font_sheets.h"
 #include "media/input.h"
 #include "media/movie_player.h"
@@ -72,10 +73,10 @@ void stepPrepareStage() {
     game.state = kStateEnding;
     return;
   }
-  if (game.stageOverride != 0) game.stage = game.stageOverride;
+  if (story.stageOverride != 0) game.stage = story.stageOverride;
   game.nextStage = NextStageAfter(game.stage);
   game.stagesEntered += 1;
-  game.lateStory = isLateStory(game.stage);
+  story.lateStory = isLateStory(game.stage);
   // The camp of the stage comes with the campaign; until then no stage has
   // one and the world map follows at once.
   game.state = kStateLeaveCamp;
@@ -84,8 +85,8 @@ void stepPrepareStage() {
 void stepResumeSave() {
   StopMusic();
   game.nextStage = NextStageAfter(game.stage);
-  game.stageOverride = 0;
-  game.lateStory = isLateStory(game.stage);
+  story.stageOverride = 0;
+  story.lateStory = isLateStory(game.stage);
   game.state = kStateStageRun;
 }
 
@@ -106,7 +107,7 @@ void stepStageRun() {
 }
 
 void stepStartStage() {
-  game.stageOverride = 0;
+  story.stageOverride = 0;
   if (const auto* t = stageTreasures(game.stage)) {
     game.treasures = *t;
   } else {

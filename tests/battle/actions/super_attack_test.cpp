@@ -3,6 +3,7 @@
 // and the large special that ends with the spell it plays beside.
 #include <gtest/gtest.h>
 
+#include "battle/script_link.h"
 #include "battle/actions/action_rig.h"
 #include "battle/party_actions.h"
 #include "battle/scene_zoom.h"
@@ -52,7 +53,7 @@ TEST(SpecialPicture, TheLateLookAddsBOnlyWhereTheRowHasOne) {
   };
   for (const Case& c : cases) {
     ActionRig a;
-    battleHost.lateStory = c.late;
+    story.lateStory = c.late;
     testing::writePicture(a.rig.files.path(std::string("magic/sm/") + c.file), testing::stripedPicture(64, 32));
     Unit& u = a.addUnit(c.character, 3, 3, c.facing);
     loadSpecial(u, c.special);

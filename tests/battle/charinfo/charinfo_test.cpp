@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "battle/script_link.h"
 #include "../menu/menu_rig.h"
 #include "battle/character_screen.h"
 #include "battle/scene_states.h"
@@ -351,7 +352,7 @@ TEST(CharInfoPortraits, LaterLooksByStageAndStory) {
     testing::writePicture(rig.files.path("hinfo/h-human.pxr"), makePxrPicture(1970, 402, 0x1111));
     testing::writePicture(rig.files.path("hinfo/h-human1.pxr"), makePxrPicture(1970, 402, 0x2222));
     battleHost.stage = stage;
-    battleHost.lateStory = late;
+    story.lateStory = late;
     auto scene = rig.scene(stage);
     const Surface& p = *scene->charInfo->portraits->sp_surface;
     EXPECT_EQ(p.at(394, 0), p.at(590, 401)) << "character 2's whole band is one sheet's";
@@ -386,7 +387,7 @@ TEST(CharInfoPortraits, MissingPicturesAreFatalWithTheirMessages) {
   for (const Case& c : cases) {
     SceneRig rig;
     battleHost.stage = c.stage;
-    battleHost.lateStory = c.late;
+    story.lateStory = c.late;
     std::filesystem::remove(rig.files.path(c.remove));
     std::string message, detail;
     try {

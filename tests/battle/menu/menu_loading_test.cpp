@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "battle/script_link.h"
 #include "menu_rig.h"
 #include "platform/fatal_error.h"
 
@@ -49,7 +50,7 @@ TEST(MenuLoading, EachMissingPictureIsFatalWithItsMessage) {
   };
   for (const Case& c : cases) {
     SceneRig rig;
-    battleHost.lateStory = c.late;
+    story.lateStory = c.late;
     battleHost.stage = c.stage;
     std::filesystem::remove(rig.files.path(c.remove));
     const FatalErrorExit e = buildFailure(rig, c.stage);
@@ -84,7 +85,7 @@ TEST(MenuLoading, PortraitsFollowTheStoryAndTheStage) {
     SceneRig rig;
     writePicture(rig.files.path("spr/cinfo1.pxr"), makePxrPicture(560, 560, 0x0841));
     battleHost.stage = c.stage;
-    battleHost.lateStory = c.late;
+    story.lateStory = c.late;
     auto scene = rig.scene(c.stage);
     const Surface& faces = *scene->menu->portraits->sp_surface;
     const Sprite sheet1(".\\spr\\cinfo1.pxr");

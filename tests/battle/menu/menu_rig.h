@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "battle/script_link.h"
 #include "battle/battle_menu.h"
 #include "battle/battle_scene.h"
 #include "battle/battle_shared.h"
@@ -68,7 +69,7 @@ class MenuRig {
   explicit MenuRig(int stage = 1, bool lateStory = false) {
     battleHost.input = &input;
     battleHost.stage = stage;
-    battleHost.lateStory = lateStory;
+    story.lateStory = lateStory;
     rig.frameMs = 10;
     scene = rig.scene(stage);
     menu = scene->menu.get();

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "battle/script_link.h"
 #include "battle/ally_list.h"
 #include "battle/enemy_list.h"
 #include "battle/party_unit_rules.h"
@@ -118,7 +119,7 @@ TEST_F(PartyPlacing, AUnitWearsItsLateLookWhenTheStoryHasReachedIt) {
   Unit* u = party().addPartyUnit(2, 2, 2, 1);
   ASSERT_TRUE(u && u->picture && u->picture->sp_surface);
   EXPECT_EQ(u->picture->file.filename(), "ch02b.pxr");
-  battleHost.lateStory = true;
+  story.lateStory = true;
   Unit* flyer = party().addPartyUnit(4, 4, 7, 1);
   EXPECT_EQ(flyer->picture->file.filename(), "ch07.pxr");
 }

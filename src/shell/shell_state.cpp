@@ -1,6 +1,6 @@
 #include "shell/shell_state.h"
 
-#include "battle/battle_state.h"
+#include "story/story_state.h"
 #include "shell/display.h"
 #include "shell/game_state.h"
 #include "shell/state_trail.h"
@@ -13,7 +13,7 @@ void resetShellState() {
   display.reset();
   titleShared.reset();
   stateTrail.clear();
-  resetBattleState();
+  resetStoryState();
 }
 
 }  // namespace kestrel

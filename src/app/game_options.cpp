@@ -110,6 +110,18 @@ void declareGameOptions(CLI::App& app, GameOptions& o, std::vector<std::string>&
       ->type_name("FILE")
       ->check(nonEmpty())
       ->needs("--stage");
+  app.add_option("--play", o.play, "play stage N from its script with a new game's party, 1 to 87")
+      ->type_name("N")
+      ->transform(wholeNumber(1, 87))
+      ->excludes("--stage");
+  app.add_option("--turn", o.turn, "with --play: resume the stage at turn T, as a game saved then is")
+      ->type_name("T")
+      ->transform(wholeNumber(0, 255))
+      ->needs("--play");
+  app.add_option("--choice", o.choice, "with --play: the answer given at stage 23's choice (1 or 2)")
+      ->type_name("1|2")
+      ->transform(wholeNumber(1, 2))
+      ->needs("--play");
   app.add_option("--ending", o.ending, "play the ending of the first or the second story at once")
       ->type_name("1|2")
       ->transform(wholeNumber(1, 2));

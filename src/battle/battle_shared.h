@@ -60,6 +60,8 @@ struct BattleHost {
   std::function<void()> newGame;
   std::function<bool()> openLoadScreen;
   std::function<void()> quitGame;
+  // The victory screen changed the stage being played.
+  std::function<void(int stage)> changeStage;
 
   void reset() { *this = BattleHost{}; }
 };

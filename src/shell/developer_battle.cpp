@@ -16,6 +16,7 @@
 #include "shell/display.h"
 #include "shell/game_state.h"
 #include "shell/music.h"
+#include "shell/stage_hosts.h"
 
 namespace kestrel {
 
@@ -36,29 +37,14 @@ Result<> requireFreeCell(const StageMap& map, int column, int row, const std::st
   return {};
 }
 
-// The host's part of the battle: the devices, the stage, and what the
-// menus do outside it.
-void connectHost(int stage) {
-  battleHost.input = game.input.get();
-  battleHost.stage = stage;
-  battleHost.treasures = &game.treasures;
-  battleHost.scriptInBattle = true;
-  battleHost.scriptWaiting = false;
-  battleHost.turnMarker = 0;
-  battleHost.quitToTitle = [] { game.state = kStateReturnToTitle; };
-  battleHost.setMusic = [](bool on) {
-    if (!on) {
-      StopMusic();
-    } else if (game.musicTrack != 0) {
-      StartMusic(game.musicTrack);
-    }
-  };
-}
-
 }  // namespace
 
 DeveloperBattle::DeveloperBattle(int stage) {
-  connectHost(stage);
+  // The shell's answers as for any stage; no script holds the battle.
+  connectStageHosts(stage);
+  battleHost.scriptInBattle = true;
+  battleHost.scriptWaiting = false;
+  battleHost.turnMarker = 0;
   scene_ = std::make_unique<BattleScene>(stage, display);
   battleShared.scene = scene_.get();
   scene_->loadStage(stage);

@@ -6,6 +6,7 @@
 #include "shell/ending_screen.h"
 #include "shell/developer_battle.h"
 #include "shell/title_screen.h"
+#include "story/script_runner.h"
 
 namespace kestrel {
 
@@ -15,6 +16,7 @@ GameState::GameState() = default;
 GameState::~GameState() = default;
 
 void GameState::reset() {
+  script.reset();
   developerBattle.reset();
   title.reset();
   ending.reset();
@@ -28,6 +30,7 @@ void GameState::reset() {
   lastTickMs = 0;
   frameDeltaMs = musicTrack = musicElapsedMs = 0;
   treasures.fill(0);
+  resume = {};
   closeRequested = false;
 }
 

@@ -10,6 +10,7 @@ namespace kestrel {
 class TitleScreen;
 class EndingScreen;
 class DeveloperBattle;
+class ScriptRunner;
 class Input;
 class MusicPlayer;
 class SoundBank;
@@ -44,9 +45,18 @@ struct GameState {
   int32_t musicTrack = 0;
   int32_t musicElapsedMs = 0;
   std::array<int32_t, 16> treasures{};
+  // What state 4 resumes: a stage, the saved turn and the stage-23 answer
+  // (the developer's --play N --turn T fills it until saved games do).
+  struct ResumePoint {
+    int32_t stage = 0;
+    int32_t turn = 0;
+    int32_t choice = 0;
+  };
+  ResumePoint resume;
 
   std::unique_ptr<TitleScreen> title;
   std::unique_ptr<EndingScreen> ending;
+  std::unique_ptr<ScriptRunner> script;  // the running stage's script, which owns its battle scene
   std::unique_ptr<DeveloperBattle> developerBattle;  // the developer entry --stage N
   std::unique_ptr<Input> input;
   std::unique_ptr<SoundBank> sounds;

@@ -23,8 +23,14 @@
 #include "shell/developer_battle.h"
 #include "shell/game_state.h"
 #include "shell/music.h"
+#include "shell/stage_hosts.h"
 #include "shell/state_trail.h"
 #include "shell/title_screen.h"
+#include "story/script_runner.h"
+#include "battle/battle_menu.h"
+#include "battle/battle_scene.h"
+#include "battle/battle_shared.h"
+#include "battle/stage_end.h"
 
 namespace kestrel {
 
@@ -65,6 +71,7 @@ void stepTitle() {
 
 void stepPrepareStage() {
   game.title.reset();
+  game.script.reset();
   if (game.stage == 58 || game.stage == 90) {
     StartMusic(4);
     // Stage 58 ends the first story with the first epilogue, 90 the second.
@@ -82,11 +89,24 @@ void stepPrepareStage() {
   game.state = kStateLeaveCamp;
 }
 
+// State 4: the stage of the resume point, continued at its turn: the
+// script passes over every section up to that turn and the battle waits for
+// the next turn marker.
 void stepResumeSave() {
+  game.script.reset();
   StopMusic();
+  game.stage = game.resume.stage;
+  story.scriptChoice = game.resume.choice;
   game.nextStage = NextStageAfter(game.stage);
   story.stageOverride = 0;
   story.lateStory = isLateStory(game.stage);
+  resetStageRules();
+  connectStageHosts(game.stage);
+  game.script = std::make_unique<ScriptRunner>(game.stage, game.resume.turn, display);
+  BattleScene& scene = game.script->scene();
+  scene.menu->turn = game.resume.turn;
+  // The saved units and tables are read into the new scene with saved games.
+  scene.state = 0;
   game.state = kStateStageRun;
 }
 
@@ -100,24 +120,39 @@ void stepStageRun() {
     game.developerBattle->Frame();
     return;
   }
-  // The stage script draws and presents the battle scene; until it exists
-  // the frame is black.
+  if (game.script) {
+    battleHost.input = game.input.get();
+    game.script->frame(game.frameDeltaMs);
+    return;
+  }
   ClearBackBuffer();
   PresentFrame();
 }
 
-void stepStartStage() {
-  story.stageOverride = 0;
+// The stage's hidden treasures, as a stage start copies them.
+void copyStageTreasures() {
   if (const auto* t = stageTreasures(game.stage)) {
     game.treasures = *t;
   } else {
     game.treasures.fill(0);
   }
+}
+
+// State 7: the stage begins from its script's first byte.
+void stepStartStage() {
+  story.stageBonus = 0;
+  story.stageOverride = 0;
+  copyStageTreasures();
+  story.outcomeCode = 30;
+  resetStageRules();
+  connectStageHosts(game.stage);
+  game.script = std::make_unique<ScriptRunner>(game.stage, 0, display);
   game.state = kStateStageRun;
 }
 
 void stepReturnToTitle() {
   game.developerBattle.reset();
+  game.script.reset();
   ClearBackBuffer();
   FlipFrame();
   game.title = std::make_unique<TitleScreen>();
@@ -183,6 +218,26 @@ void RunFrames() {
   }
 }
 
+// The developer's --play N: stage N with a new game's party, from its
+// script's start as after the world map, or resumed at --turn T as a saved
+// game is.
+void startPlaying(const DeveloperStart& start) {
+  game.title.reset();
+  newGameParty();
+  party.partyGold = 0;
+  game.stage = start.playStage;
+  game.nextStage = NextStageAfter(game.stage);
+  game.stagesEntered = 1;
+  story.lateStory = isLateStory(game.stage);
+  story.scriptChoice = start.playChoice;
+  if (start.playTurn == 0) {
+    game.state = kStateStartStage;
+    return;
+  }
+  game.resume = {start.playStage, start.playTurn, start.playChoice};
+  game.state = kStateResumeSave;
+}
+
 }  // namespace
 
 bool ShellWindowProc(const WindowMessage& m) {
@@ -230,6 +285,7 @@ ShellExit RunGame(uint32_t seed, DeveloperStart start, const std::function<void(
     game.stage = start.endingVariant == 1 ? 58 : 90;
     game.state = kStatePrepareStage;
   }
+  if (start.playStage != 0) startPlaying(start);
   int refused = 0;
   if (start.viewStage != 0) {
     game.title.reset();
@@ -237,7 +293,7 @@ ShellExit RunGame(uint32_t seed, DeveloperStart start, const std::function<void(
     // A new game's party, and the stage's hidden treasures as a stage start
     // copies them.
     newGameParty();
-    stepStartStage();
+    copyStageTreasures();
     auto battle = DeveloperBattle::start(start.viewStage, start.placements);
     if (battle) {
       game.developerBattle = std::move(*battle);
@@ -263,6 +319,7 @@ ShellExit RunGame(uint32_t seed, DeveloperStart start, const std::function<void(
   StopMusic();
   game.musicTrack = 0;
   game.developerBattle.reset();
+  game.script.reset();
   game.title.reset();
   game.sounds.reset();
   game.input.reset();

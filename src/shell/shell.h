@@ -26,6 +26,11 @@ struct DeveloperStart {
   int viewStage = 0;  // --stage N: the battle of stage N with the units placed
   BattlePlacements placements;
   bool skipOpening = false;
+  // --play N [--turn T] [--choice C]: stage N from its script, or resumed at
+  // turn T with the stage-23 answer C.
+  int playStage = 0;
+  int playTurn = 0;
+  int playChoice = 0;
 };
 
 // `beforeTeardown` is called once the game has ended, before the window's

@@ -12,6 +12,7 @@
 #include "shell/music.h"
 #include "shell/shell.h"
 #include "shell/title_layout.h"
+#include "shell/stage_hosts.h"
 
 namespace kestrel {
 
@@ -38,14 +39,6 @@ bool titleHoverSound(int entry, int& hover) {
   if (hover != 0) return false;
   hover = 1;
   return true;
-}
-
-void StartNewGame() {
-  newGameParty();
-  game.stage = 1;
-  game.state = kStatePrepareStage;
-  game.stagesEntered = 0;
-  party.partyGold = 0;
 }
 
 TitleScreen::TitleScreen()

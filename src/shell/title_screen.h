@@ -50,8 +50,4 @@ class TitleScreen {
   void drawCursor();
 };
 
-// The shared start of a new game (the title's New game and the game-over
-// screen's): a fresh party, stage 1, and the stage is prepared next.
-void StartNewGame();
-
 }  // namespace kestrel

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace kestrel {
+
+// Tells the battle and the story what the shell answers for a stage of
+// `stage`: the devices, the stage and its treasures, the music, the quit
+// dialog, the game-over screen's choices and the script's stage changes.
+void connectStageHosts(int stage);
+
+// The title's and the game-over screen's New game: the start-of-game party,
+// stage 1, no gold, no stage entered, the stage rules at their start.
+void StartNewGame();
+
+}  // namespace kestrel

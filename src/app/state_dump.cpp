@@ -3,10 +3,12 @@
 #include <fstream>
 
 #include "app/battle_dump.h"
+#include "app/story_dump.h"
 #include "battle/script_link.h"
 #include "shell/developer_battle.h"
 #include "shell/game_state.h"
 #include "shell/state_trail.h"
+#include "story/script_runner.h"
 
 namespace kestrel {
 
@@ -25,7 +27,12 @@ nlohmann::ordered_json stateDumpJson() {
   j["musicTrack"] = game.musicTrack;
   j["musicElapsedMs"] = game.musicElapsedMs;
   j["treasures"] = game.treasures;
+  j["party"] = partyDumpJson();
   if (game.developerBattle) j["battle"] = battleDumpJson(game.developerBattle->scene());
+  if (game.script) {
+    j["story"] = storyDumpJson(*game.script);
+    j["battle"] = battleDumpJson(game.script->scene());
+  }
   return j;
 }
 

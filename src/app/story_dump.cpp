@@ -1,0 +1,119 @@
+#include "app/story_dump.h"
+
+#include <string>
+
+#include "battle/actor_list.h"
+#include "battle/battle_scene.h"
+#include "battle/dialogue_box.h"
+#include "battle/script_link.h"
+#include "battle/transitions.h"
+#include "rules/party.h"
+#include "story/script_runner.h"
+
+namespace kestrel {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json runnerJson(const ScriptRunner& r) {
+  Json j;
+  j["state"] = r.state;
+  j["blocked"] = r.blocked;
+  j["turnMarker"] = r.turnMarker;
+  j["markerSeen"] = r.markerSeen;
+  if (r.reader) {
+    j["file"] = r.reader->file;
+    j["pos"] = r.reader->pos;
+    j["size"] = r.reader->size;
+  }
+  return j;
+}
+
+Json transitionJson() {
+  Json j;
+  j["mode"] = transition.transitionMode;
+  j["busy"] = transition.transitionBusy;
+  j["delay"] = transition.transitionDelay;
+  j["lastStrip"] = transition.strips.back();
+  j["animClock"] = transition.animClock;
+  j["panelDone"] = {transition.panelDone1, transition.panelDone2};
+  j["musicStopped"] = transition.musicStopped;
+  j["loadScreenOpen"] = transition.loadScreenOpen;
+  return j;
+}
+
+// The box's text as it is drawn: its bytes up to the first NUL.
+std::string boxText(const DialogueBox& box) {
+  if (!box.text) return {};
+  std::string s;
+  for (int i = 0; i < box.textLength && box.text[i] != 0; ++i) s += static_cast<char>(box.text[i]);
+  return s;
+}
+
+Json dialogueJson(const DialogueBox& box) {
+  Json j;
+  j["open"] = box.open;
+  j["position"] = box.position;
+  j["portrait"] = box.portrait;
+  j["choice"] = box.choice;
+  j["hoverZone"] = dialogueShared.hoverZone;
+  // Johab bytes, which the dump writes as U+FFFD where they are not UTF-8.
+  j["text"] = boxText(box);
+  Json loaded = Json::array();
+  for (int n = 0; n < static_cast<int>(box.portraits.size()); ++n)
+    if (box.portraits[static_cast<size_t>(n)].loaded) loaded.push_back(n);
+  j["portraitsLoaded"] = loaded;
+  return j;
+}
+
+Json actorsJson(const ActorList& list) {
+  Json actors = Json::array();
+  for (const Actor* a = list.first(); a && a != list.end(); a = a->next) {
+    Json j;
+    j["character"] = a->character;
+    j["cell"] = {a->cellX, a->cellY};
+    j["pos"] = {a->posX, a->posY};
+    j["state"] = a->state;
+    j["facing"] = a->facing;
+    j["mark"] = a->mark;
+    j["altitude"] = a->altitude;
+    j["picture"] = a->picture ? a->picture->file.filename().string() : std::string();
+    actors.push_back(j);
+  }
+  Json j;
+  j["list"] = actors;
+  Json pictures = Json::array();
+  for (int c = 0; c < static_cast<int>(actorPictureLoaded.size()); ++c)
+    if (actorPictureLoaded[static_cast<size_t>(c)]) pictures.push_back(c);
+  j["picturesLoaded"] = pictures;
+  return j;
+}
+
+}  // namespace
+
+Json storyDumpJson(const ScriptRunner& runner) {
+  Json j;
+  j["runner"] = runnerJson(runner);
+  j["scriptChoice"] = story.scriptChoice;
+  j["outcomeCode"] = story.outcomeCode;
+  j["stageBonus"] = story.stageBonus;
+  j["stageOverride"] = story.stageOverride;
+  j["lateStory"] = story.lateStory;
+  j["transition"] = transitionJson();
+  auto& scene = const_cast<ScriptRunner&>(runner).scene();
+  if (scene.dialogue) j["dialogue"] = dialogueJson(*scene.dialogue);
+  if (scene.scriptSprites) j["actors"] = actorsJson(*scene.scriptSprites);
+  return j;
+}
+
+Json partyDumpJson() {
+  Json j;
+  j["gold"] = party.partyGold;
+  j["stock"] = party.ConsumableStock;
+  j["roster"] = party.CharacterRoster;
+  j["items"] = party.CharacterItems;
+  return j;
+}
+
+}  // namespace kestrel

@@ -17,6 +17,7 @@
 #include "rules/stat_block.h"
 #include "support/dump_file.h"
 #include "support/headless_rig.h"
+#include "support/player_script.h"
 #include "support/run_program.h"
 
 namespace kestrel {
@@ -27,49 +28,11 @@ using testing::Dump;
 using testing::dumpOf;
 using testing::ProgramResult;
 using testing::runProgram;
+using testing::Script;
 using testing::TempFolder;
 
 // The build's own free data set, complete.
 std::filesystem::path buildData() { return std::filesystem::path(KESTREL_BIN_DIR) / "data"; }
-
-// An input script written as a player plays: the cursor moved to screen
-// points (the game moves it twice the mouse's motion) and clicks, each a
-// frame apart, with waits between.
-class Script {
- public:
-  Script& wait(int frames) {
-    frame_ += frames;
-    return *this;
-  }
-  Script& to(int x, int y) {
-    const int dx = (x - x_) / 2, dy = (y - y_) / 2;
-    line("mouse " + std::to_string(dx) + " " + std::to_string(dy));
-    x_ += 2 * dx;
-    y_ += 2 * dy;
-    return wait(2);
-  }
-  Script& click(bool left = true) {
-    line(std::string("down ") + (left ? "left" : "right"));
-    ++frame_;
-    line(std::string("up ") + (left ? "left" : "right"));
-    return wait(2);
-  }
-  Script& clickAt(int x, int y) { return to(x, y).click(); }
-  Script& shot(const std::string& name) {
-    line("shot " + name);
-    return wait(1);
-  }
-  // The player-phase banner of turn 1 takes clicks after half a second.
-  Script& endBanner() { return wait(40).click().wait(3); }
-  int frames() const { return frame_ + 2; }
-  const std::string& text() const { return text_; }
-
- private:
-  void line(const std::string& event) { text_ += std::to_string(frame_) + " " + event + "\n"; }
-  std::string text_;
-  int frame_ = 1;
-  int x_ = 300, y_ = 240;
-};
 
 // Screen points of a stage-9 cell at camera (0, 0): a unit is picked near
 // its body, a cell is clicked at its middle.

@@ -73,8 +73,7 @@ void checkDeferredStageEnd() {
 // The spell player's step timers are members of the scene's spell player,
 // which a new stage builds afresh; they need no reset here.
 void resetStageRules() {
-  transition.reset();
-  transition.transitionMode = 0;
+  transition.reset();  // no transition armed, no delay counting
   story.outcomeCode = kOrdinaryOutcome;
   battleShared.unitsBusy = 0;
   dialogueShared.reset();

@@ -44,7 +44,6 @@ void countAllies(BattleScene& scene, FieldCounts& f) {
   if (!scene.allies) return;
   f.escaped = scene.allies->escaped;
   scene.allies->forEach([&f](Unit& u) {
-    ++f.allies;
     ++f.alliesOf[u.character];
     if (u.state != kDyingState) ++f.standingAllies;
     if (u.state == kIdleState) ++f.idleAllies;

@@ -21,7 +21,6 @@ struct FieldCounts {
   int ableParty = 0;                      // party units neither dying nor paralysed, confused or frozen
   int idleParty = 0;                      // party units in state 0
   int livingEnemies = 0;                  // enemies not dying
-  int allies = 0;                         // allied units in the list
   int standingAllies = 0;                 // allied units not dying
   int idleAllies = 0;                     // allied units in state 0
   int villagers = 0;                      // allied units of the villagers' types

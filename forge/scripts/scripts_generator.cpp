@@ -29,8 +29,9 @@ void run(Output& out) {
     noteInput(path);
     const auto content = readWholeFile(path);
     if (!content) throw std::runtime_error(path.string() + ": " + content.error().reason);
-    out.write(scriptGameName(base),
-              assemble(std::string_view(reinterpret_cast<const char*>(content->data()), content->size()), path.string()));
+    out.write(
+        scriptGameName(base),
+        assemble(std::string_view(reinterpret_cast<const char*>(content->data()), content->size()), path.string()));
   }
   // Each stand-in lays out its stage's map, so they share the forge's threads.
   const std::vector<int> stages = standInStages(texts);
@@ -45,7 +46,8 @@ int files() {
   return static_cast<int>(texts.size() + standInStages(texts).size());
 }
 
-const Registration reg{{"scripts", "script/scriptNN.sct: every stage's script, hand-written or a stand-in", &run, &files}};
+const Registration reg{
+    {"scripts", "script/scriptNN.sct: every stage's script, hand-written or a stand-in", &run, &files}};
 }  // namespace
 
 }  // namespace kestrel::forge::scripts

@@ -26,8 +26,7 @@ StageCells stageCells(int stage) {
     cells.open.resize(static_cast<std::size_t>(row.width * row.height));
     for (int r = 0; r < row.height; ++r)
       for (int c = 0; c < row.width; ++c)
-        cells.open[static_cast<std::size_t>(r * row.width + c)] =
-            layout.terrain(c, r) != 0 && !layout.at(c, r).keep;
+        cells.open[static_cast<std::size_t>(r * row.width + c)] = layout.terrain(c, r) != 0 && !layout.at(c, r).keep;
     return cells;
   }
   throw std::logic_error("map " + std::to_string(map) + " is not laid out");

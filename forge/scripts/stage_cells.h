@@ -10,7 +10,7 @@
 namespace kestrel::forge::scripts {
 
 struct StageCells {
-  int width = 0;   // the stage's window, in cells
+  int width = 0;  // the stage's window, in cells
   int height = 0;
   std::vector<bool> open;  // row first
 

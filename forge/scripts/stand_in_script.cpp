@@ -44,8 +44,8 @@ struct Stats {
 Stats stageStats(int stage, bool leader) {
   const int level = std::max(1, stage / 2) + (leader ? 2 : 0);
   const int grown = level - 1;
-  Stats s{level, 28 + 9 * grown, 10 + 3 * grown, 5, 28 + 5 * grown, 18 + 3 * grown, 12 + 3 * grown, 15 + 3 * grown,
-          18 + 2 * grown};
+  Stats s{level,          28 + 7 * grown, 10 + 3 * grown, 5, 28 + 4 * grown, 18 + 3 * grown,
+          12 + 3 * grown, 15 + 3 * grown, 18 + 2 * grown};
   if (leader) s.hp = s.hp * 3 / 2;
   return s;
 }
@@ -144,9 +144,12 @@ std::string standInScript(int stage) {
   // The opening: the camera on the party, the stage's name, the title card.
   const Cell lead = partyCells.front();
   out << "music " << battleTrack(stage) << "\n";
-  out << "camera jump col=" << lead.first << " row=" << lead.second << " speed=2\n";
+  // A jump needs both cells above 0 (the camera takes a 0 for a pan); the
+  // camera keeps inside the map whatever cell it is given.
+  out << "camera jump col=" << std::max(1, lead.first) << " row=" << std::max(1, lead.second) << " speed=2\n";
   out << "run\n";
-  out << "say bottom speaker=0 expr=0 \"" << stageTitle(stage) << "^잿빛 군대가 이곳까지 왔다.^모두 싸울 준비를 하자!\"\n";
+  out << "say bottom speaker=0 expr=0 \"" << stageTitle(stage)
+      << "^잿빛 군대가 이곳까지 왔다.^모두 싸울 준비를 하자!\"\n";
   out << "title\n";
   out << "battle 0\n";
 

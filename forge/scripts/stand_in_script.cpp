@@ -158,7 +158,7 @@ std::string standInScript(int stage) {
   out << "end\n";
   if (cast.altVictory) {
     out << "alt-victory:\nalt-victory\nmusic " << kAltVictoryTrack << "\nrun\n";
-    out << "say bottom speaker=0 expr=2 \"싸움은 끝났지만 뜻대로 되지는 않았어.^그래도 길은 이어진다.\"\n";
+    out << "say bottom speaker=0 expr=2 \"싸움은 끝났다. 하지만 우리 길은^생각과 다른 곳으로 이어지는구나.\"\n";
     out << "end\n";
   }
   return out.str();

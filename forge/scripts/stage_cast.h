@@ -20,8 +20,8 @@ struct StageCast {
   int boss = -1;            // enemy type whose fall wins the stage, -1 none
   AllyNeed allies[2] = {};  // allied units the rules name or count
   int villagers = 0;        // allied units of types 65 and 66 to lead to an exit
-  int partyExtra = -1;      // a party character the rules look for beyond 0..2, -1 none
-  int partyCount = 3;       // party members placed (characters 0 upwards)
+  int partyExtra = -1;      // a party character the rules look for, set down after the hero; -1 none
+  int partyCount = 3;       // party members placed: the hero, the one above, then 1 upwards
   bool altVictory = false;  // the rules can choose the alternative victory section
 };
 

@@ -67,9 +67,11 @@ void allyLine(std::ostringstream& out, const Cell& at, int type, const Stats& s,
   out << " exit=" << exit.first << "," << exit.second << " mode=" << mode << "\n";
 }
 
-std::vector<Cell> take(StageCells& cells, bool left, int count, int stage, const char* who) {
+// Up to `count` cells, at least `needed` of them: a unit the rules look for
+// must find room, the others are set down as far as there is.
+std::vector<Cell> take(StageCells& cells, bool left, int count, int needed, int stage, const char* who) {
   std::vector<Cell> got = takeCells(cells, left, count);
-  if (static_cast<int>(got.size()) < count)
+  if (static_cast<int>(got.size()) < needed)
     throw std::runtime_error("stage " + std::to_string(stage) + ": no room for the " + who);
   return got;
 }
@@ -100,14 +102,15 @@ std::string standInScript(int stage) {
       << "# stage's rules look for and a few enemies, a short opening and the victory.\n";
   out << "start:\nmap " << stage << "\n";
 
-  // The party near the left edge: characters 0 upwards, and a character
-  // the rules look for in place of the last of them.
-  std::vector<int> party;
-  for (int c = 0; c < cast.partyCount; ++c) party.push_back(c);
-  if (cast.partyExtra >= 0 && std::find(party.begin(), party.end(), cast.partyExtra) == party.end())
-    party.back() = cast.partyExtra;
-  const std::vector<Cell> partyCells = take(cells, true, static_cast<int>(party.size()), stage, "party");
-  for (std::size_t i = 0; i < party.size(); ++i)
+  // The party near the left edge: the hero, a character the rules look
+  // for, then the others from character 1 up, as many as there is room for.
+  std::vector<int> party = {0};
+  if (cast.partyExtra > 0) party.push_back(cast.partyExtra);
+  for (int c = 1; static_cast<int>(party.size()) < cast.partyCount; ++c)
+    if (c != cast.partyExtra) party.push_back(c);
+  const int needed = cast.partyExtra > 0 ? 2 : 1;
+  const std::vector<Cell> partyCells = take(cells, true, static_cast<int>(party.size()), needed, stage, "party");
+  for (std::size_t i = 0; i < partyCells.size(); ++i)
     out << "party col=" << partyCells[i].first << " row=" << partyCells[i].second << " char=" << party[i]
         << " face=right\n";
 
@@ -115,13 +118,13 @@ std::string standInScript(int stage) {
   // ground: the stage is lost when they fall.
   for (const AllyNeed& need : cast.allies) {
     if (need.type < 0) continue;
-    const std::vector<Cell> at = take(cells, true, need.count, stage, "allied units");
+    const std::vector<Cell> at = take(cells, true, need.count, need.count, stage, "allied units");
     for (const Cell& c : at) allyLine(out, c, need.type, stageStats(stage, false), c, unarmed(need.type) ? 4 : 6);
   }
   // Villagers walk to an exit a little further along the edge and leave.
   if (cast.villagers > 0) {
-    const std::vector<Cell> at = take(cells, true, cast.villagers, stage, "villagers");
-    const std::vector<Cell> exits = take(cells, true, cast.villagers, stage, "villagers' exits");
+    const std::vector<Cell> at = take(cells, true, cast.villagers, cast.villagers, stage, "villagers");
+    const std::vector<Cell> exits = take(cells, true, cast.villagers, cast.villagers, stage, "villagers' exits");
     for (std::size_t i = 0; i < at.size(); ++i) {
       Stats s = stageStats(stage, false);
       s.atk = 0;
@@ -132,12 +135,12 @@ std::string standInScript(int stage) {
   // The enemies near the right edge: the leader whose fall wins, then the
   // foot soldiers, who charge.
   if (cast.boss >= 0) {
-    const std::vector<Cell> at = take(cells, false, 1, stage, "enemy leader");
+    const std::vector<Cell> at = take(cells, false, 1, 1, stage, "enemy leader");
     const bool demon = cast.boss == 40 || cast.boss == 41;
     enemyLine(out, at[0], cast.boss, stageStats(stage, true), demon ? 10 : 6);
   }
   const int soldiers = std::clamp(cells.width * cells.height / 60, 3, 5);
-  const std::vector<Cell> soldierCells = take(cells, false, soldiers, stage, "enemies");
+  const std::vector<Cell> soldierCells = take(cells, false, soldiers, 1, stage, "enemies");
   for (std::size_t i = 0; i < soldierCells.size(); ++i)
     enemyLine(out, soldierCells[i], footSoldier(stage, static_cast<int>(i)), stageStats(stage, false), 1);
 

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "support/headless_rig.h"
+
 namespace kestrel::script {
 namespace {
 
@@ -24,24 +26,23 @@ std::string readFixture(const char* name) {
 // everywhere but the cell (12, 9) of map 3.
 class LintData {
  public:
-  LintData() : folder_(std::filesystem::temp_directory_path() / ("sct-lint-" + std::to_string(::getpid()))) {
-    std::filesystem::create_directories(folder_ / "backgrd");
+  LintData() {
+    std::filesystem::create_directories(folder() / "backgrd");
     writeGrid("bstage03.map", 17, 15, 12, 9);
     writeGrid("bstage06.map", 29, 10, -1, -1);
     writeGrid("bstage23.map", 17, 15, -1, -1);
   }
-  ~LintData() { std::filesystem::remove_all(folder_); }
-  const std::filesystem::path& folder() const { return folder_; }
+  const std::filesystem::path& folder() const { return folder_.path(); }
 
  private:
   void writeGrid(const char* name, int width, int height, int holeCol, int holeRow) {
     std::vector<char> bytes = {static_cast<char>(width), 0, 0, 0, static_cast<char>(height), 0, 0, 0};
     for (int r = 0; r < height; ++r)
       for (int c = 0; c < width; ++c) bytes.push_back(c == holeCol && r == holeRow ? 0 : 2);
-    std::ofstream(folder_ / "backgrd" / name, std::ios::binary)
+    std::ofstream(folder() / "backgrd" / name, std::ios::binary)
         .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   }
-  std::filesystem::path folder_;
+  testing::TempFolder folder_;
 };
 
 std::vector<LintMessage> lint(const std::string& text, LintOptions options) {

@@ -17,6 +17,7 @@
 #include "forge/common/authored_text.h"
 #include "forge/scripts/script_files.h"
 #include "forge/scripts/stage_cells.h"
+#include "forge/scripts/stand_in_script.h"
 #include "media/font_layout.h"
 #include "platform/file_reader.h"
 #include "rules/stage_table.h"
@@ -103,43 +104,44 @@ TEST_F(ScriptsForge, EachHandWrittenTextAssemblesToItsForgedFile) {
 }
 
 // Units, figures, walks and exits stand on cells a unit can enter (and off
-// the treasure cells); no two units share a cell.
-TEST_F(ScriptsForge, EveryPlacementIsOnAFreeCellOfItsMap) {
+// the treasure cells); no two units share a cell. `stage` is the stage whose
+// map the script starts on.
+void expectFreeCells(const std::string& name, const ScriptListing& listing, int stage) {
   std::map<int, StageCells> maps;
-  auto cellsOf = [&](int stage) -> const StageCells& {
-    if (!maps.contains(stage)) maps.emplace(stage, stageCells(stage));
-    return maps.at(stage);
+  auto cellsOf = [&](int s) -> const StageCells& {
+    if (!maps.contains(s)) maps.emplace(s, stageCells(s));
+    return maps.at(s);
   };
-  for (const auto& [name, bytes] : forged()) {
-    int stage = stageOfScript(name);
-    std::set<std::pair<int, int>> units;
-    const ScriptListing listing = script::decodeScript(bytes);
-    for (std::size_t i = 0; i < listing.items.size(); ++i) {
-      const ScriptItem& item = listing.items[i];
-      if (item.kind != ScriptItem::Kind::code) continue;
-      const auto& op = item.operands;
-      const std::string where = name + " item " + std::to_string(i) + " code " + std::to_string(item.code);
-      switch (item.code) {
-        case script_code::kLoadMap:
-          stage = op[0];
-          units.clear();  // only a script's opening map may hold units before the next
-          break;
-        case script_code::kPlaceParty:
-        case script_code::kPlaceEnemy:
-        case script_code::kPlaceAlly:
-          EXPECT_TRUE(cellsOf(stage).isOpen(op[0], op[1])) << where;
-          EXPECT_TRUE(units.insert({op[0], op[1]}).second) << where << ": a second unit on the cell";
-          if (item.code == script_code::kPlaceAlly) {
-            // The exit cell (after the unused value), where one is given.
-            EXPECT_TRUE(cellsOf(stage).isOpen(op[14], op[15]) || (op[14] == 0 && op[15] == 0)) << where << " exit";
-          }
-          break;
-        case script_code::kAddActor: EXPECT_TRUE(cellsOf(stage).isOpen(op[0], op[1])) << where; break;
-        case script_code::kMoveActor: EXPECT_TRUE(cellsOf(stage).isOpen(op[3], op[4])) << where; break;
-        default: break;
-      }
+  std::set<std::pair<int, int>> units;
+  for (std::size_t i = 0; i < listing.items.size(); ++i) {
+    const ScriptItem& item = listing.items[i];
+    if (item.kind != ScriptItem::Kind::code) continue;
+    const auto& op = item.operands;
+    const std::string where = name + " item " + std::to_string(i) + " code " + std::to_string(item.code);
+    switch (item.code) {
+      case script_code::kLoadMap:
+        stage = op[0];
+        units.clear();  // only a script's opening map may hold units before the next
+        break;
+      case script_code::kPlaceParty:
+      case script_code::kPlaceEnemy:
+      case script_code::kPlaceAlly:
+        EXPECT_TRUE(cellsOf(stage).isOpen(op[0], op[1])) << where;
+        EXPECT_TRUE(units.insert({op[0], op[1]}).second) << where << ": a second unit on the cell";
+        if (item.code == script_code::kPlaceAlly) {
+          // The exit cell (after the unused value), where one is given.
+          EXPECT_TRUE(cellsOf(stage).isOpen(op[14], op[15]) || (op[14] == 0 && op[15] == 0)) << where << " exit";
+        }
+        break;
+      case script_code::kAddActor: EXPECT_TRUE(cellsOf(stage).isOpen(op[0], op[1])) << where; break;
+      case script_code::kMoveActor: EXPECT_TRUE(cellsOf(stage).isOpen(op[3], op[4])) << where; break;
+      default: break;
     }
   }
+}
+
+TEST_F(ScriptsForge, EveryPlacementIsOnAFreeCellOfItsMap) {
+  for (const auto& [name, bytes] : forged()) expectFreeCells(name, script::decodeScript(bytes), stageOfScript(name));
 }
 
 // A box shows three lines; a line must end before the box's portrait or
@@ -173,66 +175,95 @@ TEST_F(ScriptsForge, EveryDialogueFitsItsBox) {
   }
 }
 
-// What the stage-end rules of some stand-in stages look for, as the rules
-// state it: the enemy whose fall wins, the allied units and party
+// What the stage-end rules of some stages look for, as the rules state it:
+// the enemy whose fall wins, the allied units, villagers and party
 // characters they count, and whether they choose the other victory.
 struct RuleCase {
   int stage;
   int enemy;                                // -1 none
   std::vector<std::pair<int, int>> allies;  // (type, at least)
+  int villagers;                            // at least, each with an exit away from its cell
   int partyCharacter;                       // -1 none
   int partyUnits;                           // at least
   int allyUnits;                            // at least
   bool alternative;
 };
 
-TEST_F(ScriptsForge, StandInsPlaceWhatTheirStagesRulesLookFor) {
-  const std::vector<RuleCase> cases = {
-      // stage, enemy, allies, party character, party units, allied units, alternative
-      {7, 24, {{29, 1}, {45, 1}}, -1, 1, 2, true},
-      {8, -1, {{4, 1}, {63, 1}}, -1, 1, 2, false},
-      {10, -1, {{46, 2}}, -1, 1, 2, false},
-      {13, 26, {}, -1, 1, 0, false},
-      {15, -1, {}, 6, 1, 0, false},
-      {16, -1, {{14, 1}, {85, 2}}, -1, 1, 3, false},
-      {20, -1, {{16, 1}}, -1, 1, 1, true},
-      {40, 40, {}, 3, 1, 0, true},
-      {47, -1, {}, -1, 1, 0, true},
-      {54, 10, {}, 0, 1, 0, false},
-      {65, -1, {}, -1, 5, 0, false},
-      {84, -1, {}, -1, 1, 7, false},
-      {87, 41, {}, -1, 1, 0, false},
-  };
+const std::vector<RuleCase> kRuleCases = {
+    // stage, enemy, allies, villagers, party character, party units, allied units, alternative
+    {1, -1, {}, 4, -1, 3, 4, true},
+    {2, 26, {}, 0, -1, 1, 0, false},
+    {3, -1, {}, 2, -1, 1, 2, false},
+    {4, -1, {{42, 1}}, 0, -1, 1, 8, true},
+    {7, 24, {{29, 1}, {45, 1}}, 0, -1, 1, 2, true},
+    {8, -1, {{4, 1}, {63, 1}}, 0, -1, 1, 2, false},
+    {10, -1, {{46, 2}}, 0, -1, 1, 2, false},
+    {13, 26, {}, 0, -1, 1, 0, false},
+    {15, -1, {}, 0, 6, 1, 0, false},
+    {16, -1, {{14, 1}, {85, 2}}, 0, -1, 1, 3, false},
+    {20, -1, {{16, 1}}, 0, -1, 1, 1, true},
+    {31, 79, {{21, 1}, {49, 4}}, 0, -1, 1, 5, false},
+    {40, 40, {}, 0, 3, 1, 0, true},
+    {47, -1, {}, 0, -1, 1, 0, true},
+    {54, 10, {}, 0, 0, 1, 0, false},
+    {65, -1, {}, 0, -1, 5, 0, false},
+    {84, -1, {}, 0, -1, 1, 7, false},
+    {87, 41, {}, 0, -1, 1, 0, false},
+};
+
+void expectCast(const RuleCase& c, const ScriptListing& listing, const std::string& name) {
+  std::map<int, int> enemies, allies;
+  std::set<int> party;
+  int partyUnits = 0, allyUnits = 0, villagers = 0;
+  std::vector<uint16_t> controls;
+  for (const ScriptItem& item : listing.items) {
+    const auto& op = item.operands;
+    if (item.code == script_code::kPlaceEnemy) ++enemies[op[2]];
+    if (item.code == script_code::kPlaceAlly) {
+      ++allies[op[2]], ++allyUnits;
+      const bool leaves = op[14] != op[0] || op[15] != op[1];
+      if ((op[2] == 65 || op[2] == 66) && leaves) ++villagers;
+    }
+    if (item.code == script_code::kPlaceParty) party.insert(op[2]), ++partyUnits;
+    if (item.code >= script_code::kSetup) controls.push_back(item.code);
+  }
+  if (c.enemy >= 0) {
+    EXPECT_GE(enemies[c.enemy], 1) << name;
+  }
+  for (const auto& [type, count] : c.allies) EXPECT_GE(allies[type], count) << name << " ally " << type;
+  EXPECT_GE(villagers, c.villagers) << name;
+  if (c.partyCharacter >= 0) {
+    EXPECT_TRUE(party.contains(c.partyCharacter)) << name;
+  }
+  EXPECT_TRUE(party.contains(0)) << name << ": the hero";
+  EXPECT_GE(partyUnits, c.partyUnits) << name;
+  EXPECT_GE(allyUnits, c.allyUnits) << name;
+  // Title card, the battle, the victory section closed by its end; the
+  // other victory section only where the rules can choose it.
+  const auto has = [&](uint16_t code) { return std::find(controls.begin(), controls.end(), code) != controls.end(); };
+  EXPECT_TRUE(has(script_code::kTitleCard) && has(script_code::kBattle) && has(script_code::kVictory)) << name;
+  EXPECT_EQ(has(script_code::kAltVictory), c.alternative) << name;
+  EXPECT_EQ(std::count(controls.begin(), controls.end(), script_code::kEndStage), c.alternative ? 2 : 1) << name;
+}
+
+TEST_F(ScriptsForge, EveryScriptPlacesWhatItsStagesRulesLookFor) {
   const auto files = forged();
-  for (const RuleCase& c : cases) {
+  for (const RuleCase& c : kRuleCases) {
     const std::string name = stageScriptName(c.stage);
     ASSERT_TRUE(files.contains(name)) << name;
-    std::map<int, int> enemies, allies;
-    std::set<int> party;
-    int partyUnits = 0, allyUnits = 0;
-    std::vector<uint16_t> controls;
-    for (const ScriptItem& item : script::decodeScript(files.at(name)).items) {
-      if (item.code == script_code::kPlaceEnemy) ++enemies[item.operands[2]];
-      if (item.code == script_code::kPlaceAlly) ++allies[item.operands[2]], ++allyUnits;
-      if (item.code == script_code::kPlaceParty) party.insert(item.operands[2]), ++partyUnits;
-      if (item.code >= script_code::kSetup) controls.push_back(item.code);
-    }
-    if (c.enemy >= 0) {
-      EXPECT_GE(enemies[c.enemy], 1) << name;
-    }
-    for (const auto& [type, count] : c.allies) EXPECT_GE(allies[type], count) << name << " ally " << type;
-    if (c.partyCharacter >= 0) {
-      EXPECT_TRUE(party.contains(c.partyCharacter)) << name;
-    }
-    EXPECT_TRUE(party.contains(0)) << name << ": the hero";
-    EXPECT_GE(partyUnits, c.partyUnits) << name;
-    EXPECT_GE(allyUnits, c.allyUnits) << name;
-    // Title card, the battle, the victory section closed by its end; the
-    // other victory section only where the rules can choose it.
-    const auto has = [&](uint16_t code) { return std::find(controls.begin(), controls.end(), code) != controls.end(); };
-    EXPECT_TRUE(has(script_code::kTitleCard) && has(script_code::kBattle) && has(script_code::kVictory)) << name;
-    EXPECT_EQ(has(script_code::kAltVictory), c.alternative) << name;
-    EXPECT_EQ(std::count(controls.begin(), controls.end(), script_code::kEndStage), c.alternative ? 2 : 1) << name;
+    expectCast(c, script::decodeScript(files.at(name)), name);
+  }
+}
+
+// The stand-in writer serves a stage whose hand-written script is taken away
+// as well as the stages that never had one.
+TEST_F(ScriptsForge, AStandInOfEveryStagePlacesWhatItsRulesLookFor) {
+  for (const RuleCase& c : kRuleCases) {
+    const std::string name = stageScriptName(c.stage) + " (stand-in)";
+    const auto bytes = script::assembleScript(standInScript(c.stage), name);
+    ASSERT_TRUE(bytes.has_value()) << bytes.error().reason;
+    expectCast(c, script::decodeScript(*bytes), name);
+    expectFreeCells(name, script::decodeScript(*bytes), c.stage);
   }
 }
 

@@ -1,5 +1,5 @@
 // The stage scripts the forge writes: one for every stage of the stage
-// table, each taken apart and put together again byte for byte, every
+// table, each written back as text and assembled again byte for byte, every
 // figure and unit on a free cell of its map, every line of dialogue inside
 // its box, and the cast a stage's rules look for on the field.
 #include <gtest/gtest.h>
@@ -73,7 +73,7 @@ TEST_F(ScriptsForge, EveryStageOfTheTableHasItsScriptAndNothingElseIsWritten) {
   EXPECT_EQ(names, expected);
 }
 
-TEST_F(ScriptsForge, EveryScriptTakenApartAssemblesToTheSameBytes) {
+TEST_F(ScriptsForge, EveryScriptDisassembledAssemblesToTheSameBytes) {
   for (const auto& [name, bytes] : forged()) {
     const std::string text = script::disassembleScript(bytes);
     const auto again = script::assembleScript(text, name);

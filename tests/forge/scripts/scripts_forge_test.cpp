@@ -21,6 +21,7 @@
 #include "media/font_layout.h"
 #include "platform/file_reader.h"
 #include "rules/stage_table.h"
+#include "script/script_lint.h"
 #include "script/script_text.h"
 #include "story/script_codes.h"
 #include "support/forged_data.h"
@@ -142,6 +143,15 @@ void expectFreeCells(const std::string& name, const ScriptListing& listing, int 
 
 TEST_F(ScriptsForge, EveryPlacementIsOnAFreeCellOfItsMap) {
   for (const auto& [name, bytes] : forged()) expectFreeCells(name, script::decodeScript(bytes), stageOfScript(name));
+}
+
+// The game's rules for a script (sections, turn markers and the seek,
+// operand tables, texts) hold for every forged file.
+TEST_F(ScriptsForge, EveryScriptPassesTheLint) {
+  for (const auto& [name, bytes] : forged()) {
+    const auto messages = script::lintScript(script::decodeScript(bytes), script::lintOptionsFromName(name));
+    for (const auto& m : messages) ADD_FAILURE() << script::formatLintMessage(name, m);
+  }
 }
 
 // A box shows three lines; a line must end before the box's portrait or

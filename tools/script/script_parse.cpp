@@ -1,6 +1,5 @@
 // The text form read line by line into items.
 #include <charconv>
-#include <cstdio>
 
 #include "script/script_text.h"
 #include "script/script_words.h"
@@ -12,21 +11,20 @@ namespace kestrel::script {
 
 namespace {
 
-// Static check: the words of every code take exactly its operands.
+// Static check: the words of every code take exactly its operands, and only
+// the dialogue reads a text.
 constexpr bool wordsMatchShapes() {
   for (std::size_t c = 0; c < kCodeWords.size(); ++c) {
     const CodeWords& w = kCodeWords[c];
-    std::size_t slots = 0;
+    // The one number of a single layout, the box of the dialogue.
+    const bool leading = w.layout == Layout::single || w.layout == Layout::dialogue;
+    std::size_t slots = leading ? 1 : 0;
     for (int f = 0; f < w.fieldCount; ++f)
       slots += w.fields[static_cast<std::size_t>(f)].kind == FieldKind::pair ? 2 : 1;
     std::size_t shaped = 0;
     for (const char k : kScriptCodes[c].operands) shaped += k == 't' ? 0 : 1;
-    if (w.layout == Layout::single) slots = 1;
-    if (w.layout == Layout::dialogue) slots += 1;  // the box
-    if (slots != shaped) return false;
-    if ((w.layout == Layout::none) != (kScriptCodes[c].name.empty() || kScriptCodes[c].operands.empty())) {
-      if (!(w.layout == Layout::halt && kScriptCodes[c].operands.empty())) return false;
-    }
+    const bool readsText = kScriptCodes[c].operands.find('t') != std::string_view::npos;
+    if (slots != shaped || readsText != (w.layout == Layout::dialogue)) return false;
   }
   return true;
 }

@@ -92,6 +92,7 @@ TEST(ScriptAssembler, ErrorsNameTheLineAndColumn) {
       {"say top \"abc", "t.txt:1:9: text without its closing quote"},
       {"say top raw\"\\x4\"", "t.txt:1:13: \\x needs two hex digits"},
       {"map 1 2", "t.txt:1:7: unexpected '2'"},
+      {"say top \"a\" \"b\"", "t.txt:1:13: unexpected text"},
       {"run\nlength 4", "t.txt:2:1: 'length' comes once, before any code"},
       {"code 22", "t.txt:1:1: code 22 has a word: 'run'"},
       {"halt 30", "t.txt:1:1: 'halt' takes 27, 28 or 29"},

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -204,6 +205,16 @@ TEST(ScriptLint, WarnsWhereTheSeekAndTheLiveBattleDisagree) {
             "a game saved at turn 15 resumes at `battle 15` but the live battle waits at `battle 25` (line 2)");
   // The same markers in a stage of its own agree everywhere.
   EXPECT_TRUE(lint(minimal("battle 15\nbattle 25\n"), stage(5)).empty());
+  // A marker below the one before never comes in the live battle; the seek
+  // passes over it.
+  const auto falling = lint("map 5\ntitle\nbattle 4\nbattle 3\nbattle 0\nvictory\nrun\n", stage(5));
+  const LintMessage expected{
+      5, "", false, "a game saved at turn 4 resumes at `battle 0` but the live battle waits at `battle 3` (line 4)"};
+  EXPECT_NE(std::find_if(
+                falling.begin(), falling.end(),
+                [&](const LintMessage& m) { return m.line == expected.line && !m.error && m.text == expected.text; }),
+            falling.end())
+      << describe(falling);
 }
 
 TEST(ScriptLint, TheStageComesFromTheFileName) {

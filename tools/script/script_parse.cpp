@@ -1,5 +1,6 @@
 // The text form read line by line into items.
 #include <charconv>
+#include <span>
 
 #include "script/script_text.h"
 #include "script/script_words.h"
@@ -86,6 +87,31 @@ Result<uint16_t> facingValue(const LineReader& r, std::string_view s, int column
   return numberWithin(r, s, 0xFF, column);
 }
 
+// One field's value into its operands (`out`), of the widths `shape` gives.
+Result<> readFieldValue(const LineReader& r, const Field& field, std::string_view shape, std::string_view value,
+                        int column, std::span<uint16_t> out) {
+  switch (field.kind) {
+    case FieldKind::number: {
+      KESTREL_ASSIGN_OR_RETURN(out[0], numberWithin(r, value, widthMax(shape[0]), column));
+      break;
+    }
+    case FieldKind::facing:
+    case FieldKind::finalFacing: {
+      KESTREL_ASSIGN_OR_RETURN(out[0], facingValue(r, value, column, field.kind == FieldKind::finalFacing));
+      break;
+    }
+    case FieldKind::pair: {
+      const auto comma = value.find(',');
+      if (comma == std::string_view::npos) return fail(r.error(column, "expected C,R"));
+      KESTREL_ASSIGN_OR_RETURN(out[0], numberWithin(r, value.substr(0, comma), widthMax(shape[0]), column));
+      KESTREL_ASSIGN_OR_RETURN(
+          out[1], numberWithin(r, value.substr(comma + 1), widthMax(shape[1]), column + static_cast<int>(comma) + 1));
+      break;
+    }
+  }
+  return {};
+}
+
 // The fields name=value of a code from the reader's current token on; a
 // field left out is 0, out of the table's order an error.
 Result<std::vector<uint16_t>> readFields(LineReader& r, uint16_t code, const CodeWords& w, std::size_t firstOperand) {
@@ -116,31 +142,9 @@ Result<std::vector<uint16_t>> readFields(LineReader& r, uint16_t code, const Cod
     if (f < last) return fail(r.error(t, "operand '" + std::string(key) + "' out of order"));
     last = f;
     given[static_cast<std::size_t>(f)] = true;
-    const Field& field = w.fields[static_cast<std::size_t>(f)];
     const std::size_t at = slotOf[static_cast<std::size_t>(f)];
-    const uint32_t max = widthMax(shape[at]);
-    switch (field.kind) {
-      case FieldKind::number: {
-        KESTREL_ASSIGN_OR_RETURN(values[at - firstOperand], numberWithin(r, value, max, valueColumn));
-        break;
-      }
-      case FieldKind::facing:
-      case FieldKind::finalFacing: {
-        KESTREL_ASSIGN_OR_RETURN(values[at - firstOperand],
-                                 facingValue(r, value, valueColumn, field.kind == FieldKind::finalFacing));
-        break;
-      }
-      case FieldKind::pair: {
-        const auto comma = value.find(',');
-        if (comma == std::string_view::npos) return fail(r.error(valueColumn, "expected C,R"));
-        KESTREL_ASSIGN_OR_RETURN(values[at - firstOperand],
-                                 numberWithin(r, value.substr(0, comma), widthMax(shape[at]), valueColumn));
-        KESTREL_ASSIGN_OR_RETURN(values[at + 1 - firstOperand],
-                                 numberWithin(r, value.substr(comma + 1), widthMax(shape[at + 1]),
-                                              valueColumn + static_cast<int>(comma) + 1));
-        break;
-      }
-    }
+    KESTREL_TRY(readFieldValue(r, w.fields[static_cast<std::size_t>(f)], shape.substr(at), value, valueColumn,
+                               std::span(values).subspan(at - firstOperand)));
   }
   // A placement's cell and character are never left to 0 by omission.
   if (code >= script_code::kPlaceParty && code <= script_code::kPlaceAlly) {
@@ -150,6 +154,13 @@ Result<std::vector<uint16_t>> readFields(LineReader& r, uint16_t code, const Cod
                                                std::string(w.fields[static_cast<std::size_t>(f)].name) + "='"));
   }
   return values;
+}
+
+// Nothing may follow what a line has read.
+Result<> lineEnds(const LineReader& r) {
+  if (r.done()) return {};
+  const Token& t = r.peek();
+  return fail(r.error(t, t.kind == Token::Kind::word ? "unexpected '" + t.text + "'" : std::string("unexpected text")));
 }
 
 Result<uint16_t> readSingle(LineReader& r, const Token& word, uint32_t max) {
@@ -231,7 +242,7 @@ Result<ScriptItem> readCode(LineReader& r, const Token& word, uint16_t code) {
       break;
     }
   }
-  if (!r.done()) return fail(r.error(r.peek(), "unexpected '" + r.peek().text + "'"));
+  KESTREL_TRY(lineEnds(r));
   return item;
 }
 
@@ -266,7 +277,7 @@ Result<> readLine(LineReader& r, ScriptListing& out, const std::string& label, i
     const Token& t = r.take();
     const auto v = parseNumber(t.text);
     if (!v) return fail(r.error(t, "not a number '" + t.text + "'"));
-    if (!r.done()) return fail(r.error(r.peek(), "unexpected '" + r.peek().text + "'"));
+    KESTREL_TRY(lineEnds(r));
     out.length = *v;
     return {};
   }
@@ -288,7 +299,7 @@ Result<> readLine(LineReader& r, ScriptListing& out, const std::string& label, i
     if (item.code < kScriptCodes.size() && !kScriptCodes[item.code].name.empty())
       return fail(r.error(word, "code " + std::to_string(item.code) + " has a word: '" +
                                     std::string(kScriptCodes[item.code].name) + "'"));
-    if (!r.done()) return fail(r.error(r.peek(), "unexpected '" + r.peek().text + "'"));
+    KESTREL_TRY(lineEnds(r));
   } else {
     const auto code = codeOfWord(word.text);
     if (!code) return fail(r.error(word, "unknown word '" + word.text + "'"));

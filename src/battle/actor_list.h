@@ -34,7 +34,7 @@ struct Actor {
   int centreX = 0;
   int width = 56, height = 56;
   int offsetY = 24, offsetX = 0;
-  std::array<int8_t, 32> path{};  // step codes, the last stored is the next step
+  std::array<int8_t, 32> path{};  // step codes, destination first: path[pathIndex] is the step being walked
   int pathIndex = 0;
   int idleTimer = 0;
   double idleClock = 0;

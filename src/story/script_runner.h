@@ -9,7 +9,7 @@
 namespace kestrel {
 
 class BattleScene;
-class Screen;
+struct Screen;
 
 // The stage script of the running stage: it owns the battle scene for the
 // whole stage and obeys the script frame by frame, in one of the control

@@ -168,6 +168,26 @@ TEST(ScriptRunnerFrame, SkippingConsumesOperandsAndKeepsCameraAndMusic) {
   EXPECT_EQ(rig.events, (Events{"music 8", "music 4"}));
 }
 
+// Waiting for the figures also waits for the scene to be idle: a camera
+// pan still running holds the script.
+TEST(ScriptRunnerFrame, WaitingForActorsWaitsForThePanToEnd) {
+  RunnerRig rig;
+  auto runner = rig.start(1, ScriptBytes{}.op(code::kAwaitActors).op(code::kMusic).w(5));
+  BattleScene& scene = runner->scene();
+  scene.loadStage(1);
+  rig.frames(*runner, 1);
+  ASSERT_EQ(runner->state, code::kAwaitActors);
+  scene.map->panSpeed = 0.15;
+  scene.panCamera(300, 400);
+  rig.frames(*runner, 3);
+  EXPECT_EQ(runner->state, code::kAwaitActors);
+  EXPECT_TRUE(rig.events.empty());
+  scene.state = 0;  // the pan is over
+  rig.frames(*runner, 2);
+  EXPECT_EQ(runner->state, code::kRun);
+  EXPECT_EQ(rig.events, Events{"music 5"});
+}
+
 TEST(ScriptRunnerFrame, TheStageEndsOnceItsFadeOutIsOver) {
   RunnerRig rig;
   auto runner = rig.start(1, ScriptBytes{}.op(code::kEndStage));

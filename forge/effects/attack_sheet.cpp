@@ -14,6 +14,7 @@ PxrPicture attackSheet() {
   paintSlashes(sheet);
   paintImpacts(sheet);
   paintStatusIcons(sheet);
+  paintStoryMarks(sheet);
   paintSparks(sheet);
   paintArrow(sheet);
   paintDoneMarker(sheet);

@@ -14,6 +14,9 @@ void paintImpacts(Canvas& sheet);
 // The status icons shown over a unit: poison, confusion, weakness, freeze,
 // paralysis.
 void paintStatusIcons(Canvas& sheet);
+// The marks over a story figure's head: surprise, a question, silence,
+// a heart, sweat, anger, a note and a star, two frames each.
+void paintStoryMarks(Canvas& sheet);
 // Sparks, the bow's flash and the flying arrow in 25 x 25 cells.
 void paintSparks(Canvas& sheet);
 void paintArrow(Canvas& sheet);

@@ -1,7 +1,7 @@
 // The status icons that hang over an afflicted unit, 48 x 50 frames from
 // y 380 of ".\spr\sp-attack.pxr": poison bubbles, confusion's circling
 // stars, weakness's sweat drop, freeze's crystals and paralysis's sparks.
-// The other slots of the band stay blank.
+// Slots 0..15 of the band hold the story figures' marks (story_marks.cpp).
 #include <array>
 #include <cmath>
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "media/sprite.h"
+#include "rules/actor_anim_table.h"
 
 namespace kestrel {
 
@@ -33,7 +34,7 @@ struct Actor {
   int centreX = 0;
   int width = 56, height = 56;
   int offsetY = 24, offsetX = 0;
-  std::array<uint8_t, 32> path{};
+  std::array<int8_t, 32> path{};  // step codes, destination first: path[pathIndex] is the step being walked
   int pathIndex = 0;
   int idleTimer = 0;
   double idleClock = 0;
@@ -71,8 +72,28 @@ class ActorList {
   Actor* found = nullptr;
 
  private:
+  // The actor a move or action command means: with column and row 0 the
+  // first of the character that is idle (or any, with `anyState`), else the
+  // one of the character on that cell.
+  Actor* findActor(int column, int row, int character, bool anyState) const;
+  Sprite* pictureOf(int character);
+  void startStep(Actor& a, int step);
+  // Moves a walker by its velocity; true when it entered the next cell.
+  bool walk(Actor& a, double dt);
+  void arrive(Actor& a);
+  void updateState(Actor& a, double dt);
+  void updateAnimation(Actor& a);
+  void updateIdle(Actor& a, double dt);
+  void drawActor(const Actor& a);
+  void drawShadow(const Actor& a, int sx, int sy);
+  void drawMark(const Actor& a);
+  bool frozen() const;
+  int transeAt(int column, int row) const;
+
   BattleScene& scene_;
   Actor actors_;  // the sentinel
+  // The animation rows in force for this battle, by character.
+  std::array<const ActorAnimRow*, kActorCharacters> animRows_{};
 };
 
 // Process-wide: 1 while character c's figure picture is loaded.

@@ -104,10 +104,7 @@ void AllyList::castStep(Unit& u) {
     u.state = 0;
     u.animClock = 0;
     // An enemy that fell to the spell left the stage-end test to its end.
-    if (scene_.enemies && scene_.enemies->endCheckPending) {
-      scene_.enemies->endCheckPending = 0;
-      checkStageEnd();
-    }
+    checkDeferredStageEnd();
     scene_.wait(kCastWaitMs);
     endTurn(u);
   }

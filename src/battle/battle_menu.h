@@ -107,6 +107,11 @@ class BattleMenu {
   void nextPhase();
   // Closes the small and the large information box.
   void closeBoxes();
+  // Lets go of every unit: nobody is ordered, selected or acting, no box is
+  // shown and the banner's timer starts again.
+  void releaseUnits();
+  // A decided stage: the units let go and the menu idle on the map.
+  void reset();
   // A unit or enemy leaves the battle: the menu keeps no reference to it.
   void forgetUnit(const Unit* unit);
   void forgetEnemy(const EnemyUnit* enemy);

@@ -69,13 +69,21 @@ void BattleMenu::nextPhase() {
     case kPhaseEnemy: endEnemyPhase(); break;
     default: break;
   }
-  // Nobody is ordered, selected, acting or shown any more.
+  releaseUnits();
+}
+
+void BattleMenu::releaseUnits() {
   orderUnit = nullptr;
   if (scene_.party) scene_.party->selected = nullptr;
   if (scene_.enemies) scene_.enemies->acting = nullptr;
   if (scene_.allies) scene_.allies->acting = nullptr;
   closeBoxes();
   bannerTimer = 0;
+}
+
+void BattleMenu::reset() {
+  releaseUnits();
+  state = menu_state::kIdle;
 }
 
 // The enemies have acted: the camera goes back to the party (when it has

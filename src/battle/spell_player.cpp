@@ -7,6 +7,7 @@
 #include "battle/area_ring_table.h"
 #include "battle/battle_scene.h"
 #include "battle/scene_states.h"
+#include "battle/stage_end.h"
 #include "media/sound_bank.h"
 #include "rules/combat.h"
 #include "rules/magic_picture_table.h"
@@ -117,6 +118,9 @@ void SpellPlayer::finish() {
   targetX = targetY = 0;
   freezeTint = 0;
   for (auto& picture : layerPictures) picture.reset();
+  // An enemy that fell while the spell still played left the stage-end
+  // test to the spell's end, whoever cast it.
+  checkDeferredStageEnd();
 }
 
 // ---- drawing ----------------------------------------------------------------------

@@ -50,4 +50,22 @@ std::optional<std::string> utf8ToJohab(std::string_view text) {
   return out;
 }
 
+std::optional<std::string> wellFormedJohabToUtf8(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    if (lead < 0x80) {
+      out += static_cast<char>(lead);
+      continue;
+    }
+    if (i + 1 >= text.size()) return std::nullopt;
+    const auto code = static_cast<uint16_t>((lead << 8) | static_cast<unsigned char>(text[++i]));
+    const uint32_t c = johab_detail::decodeJohab(code);
+    // A code some other field values could also spell is not the one form.
+    if (c == 0xFFFD || johab_detail::encodeHangul(c) != code) return std::nullopt;
+    johab_detail::appendUtf8(out, c);
+  }
+  return out;
+}
+
 }  // namespace kestrel

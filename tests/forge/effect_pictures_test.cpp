@@ -137,6 +137,8 @@ TEST_F(EffectPictures, AttackSheetHasEveryFrameTheBattleCuts) {
     frames.push_back({"impact " + std::to_string(f), grid(f, 24, 24, 6, 304)});
   for (const int f : {16, 21, 22, 25, 26, 27, 28, 33, 34, 39})
     frames.push_back({"status " + std::to_string(f), grid(f, 48, 50, 20, 380)});
+  // The story figures' marks 20..27, two frames each.
+  for (int f = 0; f < 16; ++f) frames.push_back({"mark frame " + std::to_string(f), grid(f, 48, 50, 20, 380)});
   for (const int f : {0, 7, 8, 15, 16, 23, 24, 33, 40, 47, 48, 55})
     frames.push_back({"cell " + std::to_string(f), grid(f, 25, 25, 40, 480)});
   for (int f = 0; f < 7; ++f) frames.push_back({"marker " + std::to_string(f), {400 + 12 * f, 505, 412 + 12 * f, 523}});
@@ -148,9 +150,11 @@ TEST_F(EffectPictures, AttackSheetLeavesTheUnusedSlotsBlank) {
   const PxrPicture p = load("spr/sp-attack.pxr");
   ASSERT_EQ(p.width, kSlashSheetWidth);
   std::vector<std::pair<std::string, Rect>> blank{
-      {"between impacts and icons", {0, 352, 988, 380}}, {"right of the impacts", {144, 304, 988, 352}},
-      {"status slots 0..15", {0, 380, 768, 430}},        {"cells 34..39", {850, 480, 988, 505}},
-      {"right of the marker", {484, 505, 988, 530}},     {"bursts 5..19", {380, 530, 988, 606}},
+      {"between impacts and icons", {0, 352, 988, 380}},
+      {"right of the impacts", {144, 304, 988, 352}},
+      {"cells 34..39", {850, 480, 988, 505}},
+      {"right of the marker", {484, 505, 988, 530}},
+      {"bursts 5..19", {380, 530, 988, 606}},
   };
   for (const auto& [what, r] : blank) EXPECT_EQ(inked(p, r), 0) << what;
   // Each slash stays in its own facing's row: nothing crosses the line

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/actor_frames.h"
 #include "battle/battle_picture_layout.h"
 #include "battle/battle_scene.h"
 #include "battle/battle_shared.h"
@@ -79,6 +80,14 @@ class SceneRig {
   void writeUnitSheet(int type, bool late = false) const {
     writePicture(files.path("char/ch" + StageMapRig::twoDigits(type) + (late ? "b" : "") + ".pxr"),
                  stripedPicture(2000, 288));
+  }
+
+  // The picture of story figure `character` (".\script\bmp\vsNN.pxr", or
+  // the late look with `late`) at the size its frame tables need.
+  void writeActorPicture(int character, bool late = false) const {
+    const int last = actorPictureLastAnim(character, late);
+    writePicture(files.path("script/bmp/vs" + StageMapRig::twoDigits(character) + (late ? "b" : "") + ".pxr"),
+                 stripedPicture(actorPictureWidth(character, last), actorPictureHeight(character, last)));
   }
 
   // The files of a stage's map number at the table's size: a background

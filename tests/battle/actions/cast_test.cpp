@@ -46,6 +46,7 @@ TEST_F(CastTest, TheCircleHandsTheSpellOverThenTheCastEnds) {
 TEST_F(CastTest, ACastOfAnUnselectedUnitLeavesTheSelectionAlone) {
   Unit& u = caster();
   Unit& other = a.addUnit(0, 5, 5);
+  a.addEnemy(9, 9);  // the battle goes on after the cast
   a.party().selected = &other;
   a.scene->effects->circleState = kCircleEnded;
   a.tick(u);

@@ -87,6 +87,7 @@ TEST_F(AllyTurn, ThePhaseEndsOnceEveryAllyHasActedAndClearsTheFlags) {
   Unit& frozen = r.ally(kSoldier, 4, 4, 1);
   frozen.status = kStatusFrozen;
   r.foe(9, 9);
+  r.addUnit(0, 9, 0);          // the battle goes on after the phase
   battleShared.unitsBusy = 1;  // a unit of any side still animating holds the phase
   r.scene->frameDeltaMs = 16;
   r.allies().update();

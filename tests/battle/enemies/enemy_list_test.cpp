@@ -17,6 +17,10 @@ TEST(EnemyList, TheNewestActsFirstAndAllPassInAFrameWhenNoneStartsAnything) {
   EnemyUnit& a = r.enemy(20, 1, 1);
   EnemyUnit& b = r.enemy(20, 3, 1);
   EnemyUnit& c = r.enemy(20, 5, 1);
+  // A party unit keeps the battle going after the phase; a mode no enemy
+  // knows keeps the enemies from going for it.
+  r.addUnit(0, 11, 9);
+  for (EnemyUnit* e : {&a, &b, &c}) e->mode = 11;
   std::vector<EnemyUnit*> order;
   r.list().forEach([&](EnemyUnit& e) { order.push_back(&e); });
   EXPECT_EQ(order, (std::vector<EnemyUnit*>{&c, &b, &a}));

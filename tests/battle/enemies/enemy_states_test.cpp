@@ -2,6 +2,7 @@
 // and depth, the knock-back, the fall, the cast and the special attack.
 #include "battle/enemy_rules.h"
 #include "battle/scene_zoom.h"
+#include "battle/transitions.h"
 #include "enemy_rig.h"
 #include "map/draw_list.h"
 #include "rules/super_attack_table.h"
@@ -195,7 +196,9 @@ TEST(EnemyStates, TheKnockBackStepsPastEachTimeAndEndsWhereItBegan) {
 
 TEST(EnemyStates, AFallenEnemyLeavesAndTheStageEndWaitsForAPlayingSpell) {
   for (const int idle : {1, 0}) {
+    SCOPED_TRACE(idle);
     EnemyRig r;
+    r.addUnit(0, 0, 0);
     EnemyUnit& e = r.enemy(15, 5, 5);
     e.state = 9;
     e.animClock = 2.9;
@@ -203,11 +206,18 @@ TEST(EnemyStates, AFallenEnemyLeavesAndTheStageEndWaitsForAPlayingSpell) {
     r.frame(1);
     ASSERT_FALSE(r.list().empty()) << "not before its clock reaches 3";
     r.scene->spells->idle = idle;  // a player without layers goes idle in its update
-    r.frame(100);
+    r.scene->frameDeltaMs = 100;
+    r.list().update();
     EXPECT_TRUE(r.list().empty());
     EXPECT_EQ(r.terrain(5, 5), 1);
-    EXPECT_EQ(r.scene->state, kSceneWait);
     EXPECT_EQ(r.list().endCheckPending, idle ? 0 : 1);
+    // The last enemy has fallen: the victory comes at once, or at the end of
+    // the spell that still played.
+    EXPECT_EQ(r.scene->state, idle ? kSceneTransition : kSceneWait);
+    r.scene->spells->update();
+    EXPECT_EQ(r.list().endCheckPending, 0);
+    EXPECT_EQ(r.scene->state, kSceneTransition);
+    EXPECT_EQ(transition.transitionMode, transition_mode::kVictory);
   }
 }
 

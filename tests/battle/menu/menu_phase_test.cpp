@@ -5,6 +5,7 @@
 
 #include "battle/battle_picture_layout.h"
 #include "battle/scene_states.h"
+#include "battle/script_link.h"
 #include "menu_rig.h"
 
 namespace kestrel {
@@ -12,8 +13,12 @@ namespace {
 
 using testing::MenuRig;
 
+// A stage of the same field as stage 1 with no rules of its own: the
+// battle is decided only when one side has fallen.
+constexpr int kStageWithoutRules = 9;
+
 TEST(MenuPhases, TheCycleRunsThroughBothBannersAndCountsTheTurn) {
-  MenuRig m;
+  MenuRig m(kStageWithoutRules);
   Unit& lead = m.partyUnit(0, 8, 9);
   EnemyUnit& ending = m.enemy(2, 2);
   ending.status = 1, ending.statusEnd = 2;
@@ -54,8 +59,20 @@ TEST(MenuPhases, TheCycleRunsThroughBothBannersAndCountsTheTurn) {
   EXPECT_EQ(m.menu->state, menu_state::kIdle);
 }
 
+// A stage script in one of its own scenes, not in its battle state: the
+// stage-end test waits for the battle to be handed back.
+class ScriptInScene : public ScriptLink {
+ public:
+  int8_t scriptState() const override { return 20; }
+  void setScriptState(int8_t) override {}
+  void unblock() override {}
+  void switchToChoiceScript(int) override {}
+};
+
 TEST(MenuPhases, AnEnemyPhaseWithoutPartyUnitsMakesNoPan) {
   MenuRig m;
+  ScriptInScene script;
+  battleHost.script = &script;  // no party yet, and no defeat either
   m.scene->phase = kPhaseEnemy;
   m.menu->state = menu_state::kIdle;
   m.menu->nextPhase();
@@ -64,7 +81,7 @@ TEST(MenuPhases, AnEnemyPhaseWithoutPartyUnitsMakesNoPan) {
 }
 
 TEST(MenuPhases, ThePhaseChangeClearsOrdersSelectionAndBoxes) {
-  MenuRig m;
+  MenuRig m(kStageWithoutRules);
   Unit& u = m.partyUnit(0, 4, 4);
   EnemyUnit& e = m.enemy(6, 6);
   m.scene->phase = kPhasePlayer;

@@ -19,13 +19,13 @@ inline constexpr int kFrameWidth = 100;
 inline constexpr int kFrameHeight = 72;
 inline constexpr int kFramesPerRow = 20;
 // Body frame columns.
-inline constexpr int kFrameIdle = 0;  // 0..1
-inline constexpr int kFrameWalk = 2;  // 2..3
+inline constexpr int kFrameIdle = 0;     // 0..1
+inline constexpr int kFrameWalk = 2;     // 2..3
 inline constexpr int kFrameDodge = 4;
 inline constexpr int kFrameStruck = 5;
 inline constexpr int kFrameFrozen = 6;
-inline constexpr int kFrameBlow = 7;         // 7..11
-inline constexpr int kFrameCast = 12;        // 12..13
+inline constexpr int kFrameBlow = 7;     // 7..11
+inline constexpr int kFrameCast = 12;    // 12..13
 inline constexpr int kFrameBlankFirst = 14;  // 14..19 are blank
 // Inside a frame: the cell's top-left corner, the feet and the body.
 inline constexpr int kCellAnchorX = 22;
@@ -138,7 +138,7 @@ struct CircleSheet {
   int height;
 };
 inline constexpr CircleSheet kCircleSheets[6] = {{1600, 100}, {1330, 140}, {1700, 75},
-                                                 {2280, 90},  {1400, 70},  {1608, 88}};
+                                                  {2280, 90},  {1400, 70},  {1608, 88}};
 // Each sheet's frames, side by side: a frame is the sheet's width over this.
 inline constexpr int kCircleFrameCounts[6] = {16, 19, 17, 19, 20, 24};
 
@@ -258,7 +258,7 @@ inline constexpr int kEnemyBoxTextY = 45;
 // --- ".\spr\msgbox.pxr" 224 x 243: reward and found panels, bars ---
 inline constexpr int kMessageSheetWidth = 224;
 inline constexpr int kMessageSheetHeight = 243;
-inline constexpr Rect kRewardPanel{0, 0, 224, 100};   // at (208, 68) kinds 1..3, (208, 160) kinds 4, 7
+inline constexpr Rect kRewardPanel{0, 0, 224, 100};  // at (208, 68) kinds 1..3, (208, 160) kinds 4, 7
 inline constexpr Rect kFoundPanel{0, 100, 224, 160};  // at (208, 220) kinds 5, 6
 inline constexpr int kRewardPanelX = 208;
 inline constexpr int kRewardPanelY = 68;
@@ -285,8 +285,8 @@ inline constexpr int kQuitLitOffset = 50;
 inline constexpr int kQuitX = 196;
 inline constexpr int kQuitY = 227;
 inline constexpr int kQuitButtonWidth = 50;
-inline constexpr int kQuitYesX = 280;          // ends the battle
-inline constexpr int kQuitNoX = 349;           // closes the dialog
+inline constexpr int kQuitYesX = 280;  // ends the battle
+inline constexpr int kQuitNoX = 349;   // closes the dialog
 inline constexpr int kQuitButtonTop = 247;     // inclusive
 inline constexpr int kQuitButtonBottom = 263;  // inclusive
 
@@ -294,8 +294,8 @@ inline constexpr int kQuitButtonBottom = 263;  // inclusive
 inline constexpr int kSettingsWidth = 250;
 inline constexpr int kSettingsHeight = 139;
 inline constexpr int kSettingsPanelHeight = 94;
-inline constexpr Rect kLitSwitchOn{0, 94, 43, 112};    // music, sound: on
-inline constexpr Rect kLitSwitchOff{43, 94, 86, 112};  // music, sound: off
+inline constexpr Rect kLitSwitchOn{0, 94, 43, 112};     // music, sound: on
+inline constexpr Rect kLitSwitchOff{43, 94, 86, 112};   // music, sound: off
 inline constexpr Rect kLitScrollFast{86, 94, 150, 112};
 inline constexpr Rect kLitScrollSlow{150, 94, 214, 112};
 inline constexpr Rect kLitDirectOn{0, 114, 64, 132};
@@ -402,7 +402,7 @@ inline constexpr FixedPicture kFixedPictures[] = {
     {".\\spr\\snow.pxr", kSnowWidth, kSnowHeight},
     {".\\spr\\star.pxr", kStarSheetWidth, kStarSheetHeight},
     {".\\hinfo\\itm.pxr", kItemSheetWidth, kItemSheetHeight},
-    {".\\backgrd\\circle.pxr", kZoomCircleFrameWidth* kZoomCircleFrames, kZoomCircleFrameHeight},
+    {".\\backgrd\\circle.pxr", kZoomCircleFrameWidth * kZoomCircleFrames, kZoomCircleFrameHeight},
     // The character screen's, loaded with the battle.
     {charinfo_layout::kBack.name, charinfo_layout::kBack.width, charinfo_layout::kBack.height},
     {charinfo_layout::kBox.name, charinfo_layout::kBox.width, charinfo_layout::kBox.height},

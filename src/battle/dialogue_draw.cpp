@@ -1,7 +1,6 @@
 // Drawing the open dialogue box: the frame, the portrait, the click mark,
 // the name bar with the speaker's name and the text's lines; a choice box
 // lights the answer under the cursor.
-#include <cmath>
 #include <cstddef>
 
 #include "battle/battle_menu.h"

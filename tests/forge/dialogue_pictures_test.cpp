@@ -5,18 +5,25 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
 
+#include "battle/battle_scene.h"
+#include "battle/dialogue_box.h"
 #include "battle/dialogue_layout.h"
 #include "forge/forge.h"
 #include "media/font_layout.h"
+#include "media/font_sheets.h"
 #include "media/pxr.h"
 #include "media/sprite.h"
 #include "platform/game_files.h"
+#include "platform/png_image.h"
 #include "rules/portrait_table.h"
 #include "support/headless_rig.h"
+#include "support/scene_rig.h"
+#include "text/johab.h"
 
 namespace kestrel::forge {
 namespace {
@@ -177,6 +184,54 @@ TEST_F(DialoguePictures, EveryPortraitIsAFace) {
     const int late = row[0] + LatePortraitOffset[static_cast<std::size_t>(speaker)];
     for (const auto& [a, b] : {std::pair{row[0], row[1]}, std::pair{row[1], row[2]}, std::pair{row[0], late}})
       EXPECT_NE(picture(L::portraitFile(a)).pixels, picture(L::portraitFile(b)).pixels) << a << " and " << b;
+  }
+}
+
+void runKind(std::string_view kind, const std::filesystem::path& root) {
+  Output out(root);
+  const auto& all = generators();
+  const auto it = std::find_if(all.begin(), all.end(), [kind](const Generator& g) { return g.name == kind; });
+  ASSERT_NE(it, all.end());
+  it->run(out);
+}
+
+// The game draws three full lines of story text with the forged fonts into
+// each forged box: every pixel of their ink lands on the box's board, none
+// beside it, under the portrait or off the box.
+TEST(DialogueBudget, ThreeFullLinesStayOnTheBoard) {
+  testing::SceneRig rig;
+  runKind("dialogue", rig.files.rig.folder().path());
+  runKind("fonts", rig.files.rig.folder().path());
+  LoadFonts();
+  auto scene = rig.scene(1);
+  DialogueBox& box = *scene->dialogue;
+  // 25 syllables a line, the widest the story writes.
+  const std::string line = johab<"가나다라마바사아자차카타파하가나다라마바사아자차카">.c_str();
+  const std::string text = line + "^" + line + "^" + line;
+  Surface& target = *scene->screen().drawTarget;
+  for (const L::Place& place : L::kPlaces) {
+    const int position = static_cast<int>(&place - L::kPlaces) + 1;
+    SCOPED_TRACE(position);
+    const auto drawn = [&](const std::string& words) {
+      target.fill(nullptr, 0);
+      box.openBox(position, 0, 0, reinterpret_cast<const uint8_t*>(words.data()), static_cast<int>(words.size()));
+      box.draw();
+      return imageOf(target);
+    };
+    const RgbImage bare = drawn(""), written = drawn(text);
+    const Rect board{place.box.x + 4, place.box.y + 4, place.box.x + L::kBoxWidth - 4,
+                     place.box.y + L::kBoxHeight - L::kBoxSource.top - 4};
+    const Rect portrait{place.portrait.x, place.portrait.y, place.portrait.x + L::kPortraitWidth,
+                        place.portrait.y + L::kPortraitHeight};
+    int ink = 0, astray = 0;
+    for (int y = 0; y < written.height; ++y)
+      for (int x = 0; x < written.width; ++x) {
+        if (std::equal(bare.pixel(x, y), bare.pixel(x, y) + 3, written.pixel(x, y))) continue;
+        ++ink;
+        if (!board.contains(x, y) || portrait.contains(x, y)) ++astray;
+      }
+    EXPECT_GT(ink, 3 * 25 * 20) << "the three lines are drawn";
+    EXPECT_EQ(astray, 0);
   }
 }
 

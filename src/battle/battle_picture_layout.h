@@ -6,6 +6,7 @@
 // ones, so the two can never disagree.
 
 #include "battle/charinfo_layout.h"
+#include "battle/dialogue_layout.h"
 #include "platform/rect.h"
 
 namespace kestrel::battle_layout {
@@ -413,6 +414,10 @@ inline constexpr FixedPicture kFixedPictures[] = {
     {charinfo_layout::kExit.name, charinfo_layout::kExit.width, charinfo_layout::kExit.height},
     {charinfo_layout::kHumans.name, charinfo_layout::kHumans.width, charinfo_layout::kHumans.height},
     {charinfo_layout::kLateHumans.name, charinfo_layout::kLateHumans.width, charinfo_layout::kLateHumans.height},
+    // The dialogue box's.
+    {dialogue_layout::kBoxFile, dialogue_layout::kBoxWidth, dialogue_layout::kBoxHeight},
+    {dialogue_layout::kClickFile, dialogue_layout::kClickWidth, dialogue_layout::kClickFrameSize},
+    {dialogue_layout::kNameBarFile, dialogue_layout::kNameBarWidth, dialogue_layout::kNameBarHeight},
 };
 
 }  // namespace kestrel::battle_layout

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "media/sprite.h"
+#include "platform/surface.h"
 
 namespace kestrel {
 
@@ -45,9 +46,17 @@ class DialogueBox {
   const uint8_t* text = nullptr;
   int textLength = 0;
   int8_t portrait = 0;
-  uint8_t choice = 0;  // 0 ordinary box, 99 choice box
+  uint8_t choice = 0;  // 0 ordinary box, kChoiceBox
+
+  static constexpr uint8_t kChoiceBox = 99;
 
  private:
+  void loadPortrait(int number);
+  // The answer zone (1 or 2) under the battle cursor, 0 outside both.
+  int zoneUnderCursor() const;
+  void drawLines(Surface& target, int x, int y);
+  void takeClick();
+
   BattleScene& scene_;
 };
 

@@ -89,7 +89,7 @@ TEST_F(InputRun, TheLargestMotionsStopAtTheEdges) {
   const auto r =
       runProgram(builtProgram("kestrel"),
                  {"--headless", "--data", data_->path().string(), "--input", (scratch / "input.txt").string(),
-                  "--frames", "10", "--dump", (scratch / "dump.json").string(), "--seed", "1"},
+                  "--frames", "7", "--dump", (scratch / "dump.json").string(), "--seed", "1"},
                  scratch.path());
   ASSERT_EQ(r.exitCode, 0) << r.err;
   Dump d = dumpOf(scratch / "dump.json");

@@ -67,7 +67,8 @@ TempFolder* SkipOpeningRun::media_ = nullptr;
 TEST_F(SkipOpeningRun, TheFirstFramesAreTheTitles) {
   // The arrow starts at (320, 240): (-100, 10) puts it on New game.
   const std::string newGame = "1 mouse -100 10\n2 down left\n";
-  Dump d = run(newGame, {"--frames", "6", "--skip-opening"});
+  // The run ends before the stage's script starts: this folder holds the title only.
+  Dump d = run(newGame, {"--frames", "4", "--skip-opening"});
   const Dump& trail = d["statesVisited"];
   ASSERT_TRUE(trail.is_array() && trail.size() >= 2) << d;
   EXPECT_EQ(Dump(trail.begin(), trail.begin() + 2), Dump::array({2, 3})) << "no frame of the movie: " << d;

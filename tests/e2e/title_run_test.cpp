@@ -75,7 +75,8 @@ TEST_F(TitleRun, TitleIsTheForgedPictureInEveryLayout) {
 
 TEST_F(TitleRun, NewGameReachesStagePreparation) {
   // The arrow starts at (320, 240); 2 x (-100, 10) puts it on New game.
-  const auto r = run("2 mouse -100 10\n3 down left\n4 up left\n", {"--frames", "8"});
+  // The run ends before the stage's script starts: this folder holds the title only.
+  const auto r = run("2 mouse -100 10\n3 down left\n4 up left\n", {"--frames", "5"});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   Dump d = dump();
   // Opening, title and stage preparation come first; the run may go on from there.
@@ -106,7 +107,8 @@ TEST_F(TitleRun, DumpHasEveryFieldInItsPlace) {
                                {"state", "number"},          {"statesVisited", "array"},  {"stage", "number"},
                                {"nextStage", "number"},      {"stageOverride", "number"}, {"stagesEntered", "number"},
                                {"lateStory", "boolean"},     {"frameDeltaMs", "number"},  {"musicTrack", "number"},
-                               {"musicElapsedMs", "number"}, {"treasures", "array"},      {"frames", "number"},
+                               {"musicElapsedMs", "number"}, {"treasures", "array"},      {"party", "object"},
+                               {"frames", "number"},
                                {"exitCode", "number"},       {"exitReason", "string"},
                            });
   EXPECT_EQ(d["treasures"].size(), 16u) << d;

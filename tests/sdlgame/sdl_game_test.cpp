@@ -152,9 +152,10 @@ class SdlGame : public ::testing::Test {
 TempFolder* SdlGame::data_ = nullptr;
 
 // The arrow starts at (320, 240); a motion of (-100, 10), doubled, puts it on
-// New game, and a press and release before the next frame choose it.
+// New game, and a press and release before the next frame choose it. The run
+// ends before the stage's script starts: this folder holds the title only.
 TEST_F(SdlGame, AQuickClickChoosesNewGame) {
-  const ShellExit result = play(8, [](PlayerWindow& w, AwayClock&) {
+  const ShellExit result = play(5, [](PlayerWindow& w, AwayClock&) {
     w.events[2] = {motion(-100, 10)};
     w.events[3] = {leftButton(true), leftButton(false)};
   });

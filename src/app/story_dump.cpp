@@ -9,6 +9,7 @@
 #include "battle/transitions.h"
 #include "rules/party.h"
 #include "story/script_runner.h"
+#include "text/text_encoding.h"
 
 namespace kestrel {
 
@@ -58,8 +59,9 @@ Json dialogueJson(const DialogueBox& box) {
   j["portrait"] = box.portrait;
   j["choice"] = box.choice;
   j["hoverZone"] = dialogueShared.hoverZone;
-  // Johab bytes, which the dump writes as U+FFFD where they are not UTF-8.
-  j["text"] = boxText(box);
+  // The Johab text in UTF-8; bytes that are no Johab show as U+FFFD.
+  const std::string johab = boxText(box);
+  j["text"] = wellFormedJohabToUtf8(johab).value_or(johab);
   Json loaded = Json::array();
   for (int n = 0; n < static_cast<int>(box.portraits.size()); ++n)
     if (box.portraits[static_cast<size_t>(n)].loaded) loaded.push_back(n);

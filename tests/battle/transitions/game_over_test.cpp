@@ -2,6 +2,9 @@
 // of a new map.
 #include <gtest/gtest.h>
 
+#include "battle/menu/menu_rig.h"
+#include "media/bmp.h"
+#include "support/damaged_files.h"
 #include "transition_rig.h"
 
 namespace kestrel {
@@ -28,12 +31,30 @@ class GameOver : public ::testing::Test {
   int newGames = 0, quits = 0, loads = 0;
 };
 
-TEST_F(GameOver, TheGameOverTrackPlaysOverTheBattlesPicture) {
+TEST_F(GameOver, TheGameOverTrackPlaysAndTheFieldIsCleared) {
   EXPECT_EQ(r.tracks, std::vector<int>{5});
   EXPECT_EQ(r.musicStops, 1);
-  EXPECT_EQ(r.shown(400, 300), r.newPicture(400, 300)) << "without the game-over bitmap the battle's picture stays";
   EXPECT_TRUE(r.scene->party->empty()) << "the field is cleared once the screen stands";
   EXPECT_EQ(r.scene->map->terrain[2][2], 1);
+}
+
+TEST(GameOverPicture, TheBitmapBecomesTheNewPictureOnlyWhenItIsTheScreensSize) {
+  struct Case {
+    int width, height;
+    bool shown;
+  };
+  for (const Case& c : {Case{640, 480, true}, Case{3, 2, false}}) {
+    TransitionRig r;
+    const RgbImage image{c.width, c.height, std::vector<uint8_t>(static_cast<size_t>(c.width * c.height * 3), 0x60)};
+    testing::writeBytes(r.rig.files.path("menu/gameover.bmp"), encodeBmp24(image));
+    const uint16_t before = r.newPicture(400, 300);
+    startTransition(transition_mode::kGameOver);
+    r.runEffect();
+    const Sprite bitmap(".\\menu\\gameover.bmp");
+    ASSERT_TRUE(bitmap.sp_surface);
+    if (c.shown) EXPECT_EQ(r.shown(400, 300), bitmap.sp_surface->at(10, 10)) << c.width;
+    else EXPECT_EQ(r.shown(400, 300), before) << c.width;
+  }
 }
 
 TEST_F(GameOver, EachChoiceIsTakenOnItsEdgesAndNotJustOutside) {
@@ -46,8 +67,10 @@ TEST_F(GameOver, EachChoiceIsTakenOnItsEdgesAndNotJustOutside) {
       {65, 93, 2},   {218, 118, 2}, {64, 100, 0},  {219, 100, 0}, {150, 92, 0},  {150, 119, 0},
       {111, 139, 3}, {265, 164, 3}, {110, 150, 0}, {266, 150, 0}, {200, 138, 0}, {200, 165, 0},
   };
+  testing::SoundLog sounds(r.rig);
   for (const Case& c : cases) {
     newGames = quits = loads = 0;
+    sounds.clear();
     battleHost.openLoadScreen = [this] {
       ++loads;
       return false;
@@ -56,6 +79,7 @@ TEST_F(GameOver, EachChoiceIsTakenOnItsEdgesAndNotJustOutside) {
     EXPECT_EQ(newGames, c.choice == 1) << c.x << "," << c.y;
     EXPECT_EQ(loads, c.choice == 2) << c.x << "," << c.y;
     EXPECT_EQ(quits, c.choice == 3) << c.x << "," << c.y;
+    EXPECT_EQ(sounds.heard(37), c.choice != 0) << c.x << "," << c.y;
     EXPECT_EQ(transition.loadScreenOpen, 0);
     EXPECT_EQ(r.scene->state, kSceneTransition);
   }

@@ -3,6 +3,7 @@
 // its pictures were released.
 #include <gtest/gtest.h>
 
+#include "battle/menu/menu_rig.h"
 #include "map/map_pictures.h"
 #include "transition_rig.h"
 
@@ -14,6 +15,7 @@ namespace layout = transition_layout;
 
 TEST(TitleCard, TheNameRunsThroughItsFramesAndStopsAtTheFifth) {
   TransitionRig r;
+  testing::SoundLog sounds(r.rig);
   startTransition(transition_mode::kTitleCard);
   TransitionRig::skipStrips();
   const Surface& name = *r.scene->map->stname.sp_surface;
@@ -27,6 +29,7 @@ TEST(TitleCard, TheNameRunsThroughItsFramesAndStopsAtTheFifth) {
     EXPECT_EQ(r.shown(layout::kNameX + 100, layout::kNameY + 30), name.at(100, 91 * c.frame + 30)) << c.clock;
   }
   EXPECT_EQ(r.musicStops, 1) << "the music stops once";
+  EXPECT_EQ(sounds.played(), std::vector<int>{64});
 }
 
 // Runs a title card of the rig's stage to its end.

@@ -3,6 +3,7 @@
 // that hands the script its victory section.
 #include <gtest/gtest.h>
 
+#include "battle/menu/menu_rig.h"
 #include "rules/stat_block.h"
 #include "transition_rig.h"
 
@@ -29,6 +30,7 @@ TEST(Victory, TheDelayLetsTheBattleRunUntilItHasPassed) {
   for (const Case& c : {Case{16, 188}, Case{1000, 3}}) {
     SCOPED_TRACE(c.frameMs);
     TransitionRig r;
+    testing::SoundLog sounds(r.rig);
     armVictory(r, 3000);
     r.scene->frameDeltaMs = c.frameMs;
     for (int i = 0; i < c.framesHeld; ++i) ASSERT_FALSE(transitionFrame()) << "frame " << i + 1;
@@ -36,6 +38,7 @@ TEST(Victory, TheDelayLetsTheBattleRunUntilItHasPassed) {
     EXPECT_EQ(transition.transitionDelay, 0);
     EXPECT_EQ(transition.transitionBusy, 1) << "the strips run";
     EXPECT_EQ(r.musicStops, 1);
+    EXPECT_EQ(sounds.played(), std::vector<int>{65});
   }
 }
 

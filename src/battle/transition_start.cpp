@@ -1,5 +1,6 @@
 // Starting a transition: the scene goes into its transition state and each
 // mode prepares the old and the new picture it moves between.
+#include <string>
 #include <string_view>
 
 #include "battle/battle_scene.h"

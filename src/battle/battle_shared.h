@@ -60,6 +60,8 @@ struct BattleHost {
   std::function<void()> newGame;
   std::function<bool()> openLoadScreen;
   std::function<void()> quitGame;
+  // A won stage that leads elsewhere: the shell sets the game's stage.
+  std::function<void(int stage)> changeStage;
 
   void reset() { *this = BattleHost{}; }
 };

@@ -48,7 +48,8 @@ PxrPicture stageNamePicture(int stage) {
   // The finished title: the stage number above, the name below it.
   const AuthoredText texts = AuthoredText::load("stage_titles.txt");
   Canvas full = Canvas::transparent(kStageNameWidth, kStageNameFrameHeight);
-  const std::string number = texts.text("number.before") + " " + std::to_string(stage) + " " + texts.text("number.after");
+  const std::string number =
+      texts.text("number.before") + " " + std::to_string(stage) + " " + texts.text("number.after");
   TextStyle small = titleStyle(20);
   small.fill = {rgb(0xE8E0D0), rgb(0xB0A490)};
   small.outline = 2;
@@ -60,7 +61,8 @@ PxrPicture stageNamePicture(int stage) {
   while (measureText(12, 80, title, big).painted.right > kStageNameWidth - 4 && size > 20) big = titleStyle(size -= 2);
   const TextBox box = drawText(full, 12, 80, title, big);
   // A gold rule under the number, drawn out to the title's length.
-  full.fillRect({12, 33, std::max(140, box.ink.right), 35}, horizontalGradient(12, std::max(140, box.ink.right), {rgb(0xF0C860), rgb(0x6A4010)}));
+  full.fillRect({12, 33, std::max(140, box.ink.right), 35},
+                horizontalGradient(12, std::max(140, box.ink.right), {rgb(0xF0C860), rgb(0x6A4010)}));
 
   // Five frames: the title wiped in from the left with a bright edge, the
   // last one whole and steady.
@@ -100,9 +102,9 @@ PxrPicture circlePicture() {
         const float dx = (static_cast<float>(x) + 0.5f - cx) / rx, dy = (static_cast<float>(y) + 0.5f - cy) / ry;
         const float d = std::sqrt(dx * dx + dy * dy);
         const float angle = std::atan2(dy, dx) + t * 2.5f;
-        float i = std::exp(-std::pow((d - 1) * 9, 2.0f));                                   // the outer ring
-        i += 0.7f * std::exp(-std::pow((d - 0.78f) * 14, 2.0f));                          // the inner ring
-        if (d > 0.8f && d < 0.98f && std::sin(angle * 12) > 0.55f) i += 0.6f;             // runes between them
+        float i = std::exp(-std::pow((d - 1) * 9, 2.0f));                                        // the outer ring
+        i += 0.7f * std::exp(-std::pow((d - 0.78f) * 14, 2.0f));                                 // the inner ring
+        if (d > 0.8f && d < 0.98f && std::sin(angle * 12) > 0.55f) i += 0.6f;                    // runes between them
         i += 0.25f * std::max(0.0f, 1 - d) * std::max(0.0f, std::sin(angle * 5) * 0.5f + 0.5f);  // the star inside
         const Colour c = scaled(rgb(0xFFC860), std::min(1.0f, i * strength));
         if (std::max({c.r, c.g, c.b}) * 31 >= 1) pic.set(f * kZoomCircleFrameWidth + x, y, clamped(c));
@@ -177,7 +179,8 @@ PxrPicture conditionPicture() {
     // A small gem before each line.
     for (int y = 0; y < 7; ++y)
       for (int x = 0; x < 7; ++x)
-        if (std::abs(x - 3) + std::abs(y - 3) <= 3) c.set(16 + x, top + 9 + y, n < kFirstDefeatRow ? rgb(0x7AA8FF) : rgb(0xFF7A6A));
+        if (std::abs(x - 3) + std::abs(y - 3) <= 3)
+          c.set(16 + x, top + 9 + y, n < kFirstDefeatRow ? rgb(0x7AA8FF) : rgb(0xFF7A6A));
     drawText(c, 30, top + 18, conditionText(n).utf8, line);
   }
   PxrPicture out = toPxr(c, Keying::ColourKeyed);
@@ -194,10 +197,17 @@ PxrPicture signalPicture() {
       const float dy = std::abs(static_cast<float>(y) - 42) / 30;
       const float dx = std::abs(static_cast<float>(x) - kSignalWidth / 2.0f) / (kSignalWidth / 2.0f);
       const float band = (1 - dy) * (1 - dx * dx);
-      if (band > 0.25f && dx > 0.18f) c.set(x, y, mix(rgb(0x6A3A0A), rgb(0xF0C050), std::min(1.0f, (band - 0.25f) * 2)));
+      if (band > 0.25f && dx > 0.18f)
+        c.set(x, y, mix(rgb(0x6A3A0A), rgb(0xF0C050), std::min(1.0f, (band - 0.25f) * 2)));
     }
   for (int k = -1; k <= 1; k += 2)
     for (int x = 0; x < 220; ++x) c.set(kSignalWidth / 2 + k * (70 + x), 42, rgb(0xFFF0B0));
+  // The last row is the glow the banner rises out of: stretched down the
+  // screen under the rising banner, brightest under the word.
+  for (int x = 0; x < kSignalWidth; ++x) {
+    const float dx = std::abs(static_cast<float>(x) + 0.5f - kSignalWidth / 2.0f) / (kSignalWidth / 2.0f);
+    c.set(x, kSignalHeight - 1, scaled(rgb(0xFFE8A0), 0.3f + 0.7f * (1 - dx * dx)));
+  }
   TextStyle t;
   t.font = &nanum(kSerifBold);
   t.size = 60;

@@ -130,6 +130,11 @@ class BattleMenu {
   void openOverview();
   // The message box's EXP bar (0..100) at its time.
   double messageBarValue() const;
+  // The reward box's clock and its drawing, and the cursor: the menu's draw
+  // runs them, and so do the full-screen transitions, which draw no menu.
+  void advanceMessage();
+  void drawMessage(Surface& target);
+  void drawCursor(Surface& target);
 
   // Pictures, in the order they load.
   Sprite cursorPicture;
@@ -220,11 +225,8 @@ class BattleMenu {
   void drawPortrait(Surface& target, int x, int y, int type);
   void drawBanner(Surface& target);
   void endEnemyPhase();
-  void advanceMessage();
-  void drawMessage(Surface& target);
   void drawExperience(Surface& target, int x, int y);
   void drawItemLine(Surface& target, int x, int y, int item);
-  void drawCursor(Surface& target);
 
   BattleScene& scene_;
 };

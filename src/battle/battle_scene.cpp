@@ -212,6 +212,16 @@ void BattleScene::drawMap() {
   map->draw({screen_, drawList, frameDeltaMs}, [this] { ranges->drawOverlay(overlayFrame()); });
 }
 
+void BattleScene::renderScene() {
+  drawMap();
+  if (party) party->draw();
+  if (enemies) enemies->draw();
+  if (allies) allies->draw();
+  if (scriptSprites) scriptSprites->draw();
+  if (spells) spells->draw();
+  flushDraws();
+}
+
 void BattleScene::frame(int32_t frameMs) {
   frameDeltaMs = frameMs;
   battleClicks.consumed = false;
@@ -244,14 +254,7 @@ void BattleScene::frame(int32_t frameMs) {
 
   battleShared.unitsBusy = 0;
 
-  drawMap();
-  if (party) party->draw();
-  if (enemies) enemies->draw();
-  if (allies) allies->draw();
-  if (scriptSprites) scriptSprites->draw();
-  if (spells) spells->draw();
-
-  flushDraws();
+  renderScene();
   if (captureRequest) freezeScreen();
 
   if (effects) effects->draw();
@@ -267,8 +270,7 @@ void BattleScene::frame(int32_t frameMs) {
   const int8_t stage = zoomStage;
   Surface* drewInto = screen_.drawTarget;
   zoomStep();
-  if ((stage == kZoomWaitForPan || stage == kZoomDone) && drewInto == screen_.workSurface.get() &&
-      screen_.backBuffer) {
+  if ((stage == kZoomWaitForPan || stage == kZoomDone) && drewInto == screen_.workSurface.get() && screen_.backBuffer) {
     screen_.backBuffer->bltFast(0, 0, *screen_.workSurface, &screen_.screenRect, false);
   }
   FlipFrame(screen_);

@@ -47,6 +47,11 @@ class BattleScene : public CombatBattle {
   // The map layer of the frame: the map, with the range overlay drawn over
   // it where the map's drawing puts it, under every sprite.
   void drawMap();
+  // The battle's picture of this moment into the draw target: the map
+  // layer, the units, enemies, allies, story figures and spells, and the
+  // draw list flushed. The frame draws it; the transitions draw it to take
+  // the scene's picture.
+  void renderScene();
 
   // Adds a sprite to this frame's draw list, cut to the screen (a stretched
   // request is cut by the stretch itself, which keeps its proportions).

@@ -60,7 +60,7 @@ struct BattleHost {
   std::function<void()> newGame;
   std::function<bool()> openLoadScreen;
   std::function<void()> quitGame;
-  // The victory screen changed the stage being played.
+  // A won stage that leads elsewhere: the shell sets the game's stage.
   std::function<void(int stage)> changeStage;
 
   void reset() { *this = BattleHost{}; }

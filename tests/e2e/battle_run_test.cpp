@@ -28,7 +28,12 @@ using testing::Dump;
 using testing::dumpOf;
 using testing::ProgramResult;
 using testing::runProgram;
+using testing::kMenuX;
+using testing::kSubmenuX;
+using testing::menuY;
+using testing::openMainMenu;
 using testing::Script;
+using testing::submenuY;
 using testing::TempFolder;
 
 // The build's own free data set, complete.
@@ -181,15 +186,6 @@ TEST(BattleRun, ASpearPiercesTheEnemyBehindItsTarget) {
   expectStruck(r->dump, 7, 0);
 }
 
-// The main menu opened by a right click at (300, 240): entry n (0 end
-// turn, 1 conditions, 2 character, 3 overview, 4 roster, 5 system) and the
-// system submenu's entry n (0 save, 1 load, 2 settings, 3 quit).
-constexpr int kMenuX = 300 + 6 + 27;
-int menuY(int entry) { return 240 + 11 + 21 * entry + 10; }
-constexpr int kSubmenuX = 300 + 66 + 6 + 27;
-int submenuY(int entry) { return 240 + 106 + 10 + 21 * entry + 10; }
-
-Script& openMainMenu(Script& s) { return s.to(300, 240).click(false).wait(10); }
 
 TEST(BattleRun, ASpecialAttackZoomsInStrikesAndZoomsOut) {
   // At level 12 the swordsman knows his first special (spell 49).

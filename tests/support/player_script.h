@@ -45,4 +45,17 @@ class Script {
   int x_ = 300, y_ = 240;
 };
 
+// The main menu opened by a right click at (300, 240): entry n (0 end
+// turn, 1 conditions, 2 character, 3 overview, 4 roster, 5 system) and the
+// system submenu's entry n (0 save, 1 load, 2 settings, 3 quit).
+inline constexpr int kMenuX = 300 + 6 + 27;
+inline int menuY(int entry) { return 240 + 11 + 21 * entry + 10; }
+inline constexpr int kSubmenuX = 300 + 66 + 6 + 27;
+inline int submenuY(int entry) { return 240 + 106 + 10 + 21 * entry + 10; }
+
+inline Script& openMainMenu(Script& s) { return s.to(300, 240).click(false).wait(10); }
+
+// The turn ends through the main menu's first entry.
+inline Script& endTurn(Script& s) { return openMainMenu(s).clickAt(kMenuX, menuY(0)); }
+
 }  // namespace kestrel::testing

@@ -18,8 +18,12 @@ std::array<int, 100> actorPictureLoaded{};
 ActorList::ActorList(BattleScene& scene) : scene_(scene) {
   actors_.next = actors_.prev = &actors_;
   actorPictureLoaded.fill(0);
-  // The late story's figures move as they do then; in the stages after 22
-  // two of them already have their later looks.
+  chooseAnimRows();
+}
+
+// The late story's figures move as they do then; in the stages after 22
+// two of them already have their later looks.
+void ActorList::chooseAnimRows() {
   for (int c = 0; c < kActorCharacters; ++c)
     animRows_[static_cast<std::size_t>(c)] = &actorAnimRow(c, story.lateStory, battleHost.stage);
 }

@@ -59,6 +59,10 @@ class ActorList {
   void removeActor(Actor* actor);
   // Every figure goes (the title card, the next map, the stage's end).
   void removeAll();
+  // The animation rows again, for the story as it now stands: the late
+  // story begun within a stage plays its figures' late rows, which their
+  // later pictures hold.
+  void chooseAnimRows();
   // Every figure stands idle and the scene is in its idle state.
   bool actorsIdle() const;
   void update();

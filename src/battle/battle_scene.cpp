@@ -240,7 +240,12 @@ void BattleScene::frame(int32_t frameMs) {
     return;
   }
 
-  if (menu) state = menu->update(state);
+  if (menu) {
+    const int8_t next = menu->update(state);
+    // A stage decided by the menu's own work (the end of a phase) keeps the
+    // transition state the decision armed.
+    if (state != kSceneTransition) state = next;
+  }
   map->update(state, spells ? spells->quakePattern : 0, frameDeltaMs);
   // While the camera pans the units stand still (they are still drawn).
   if (state != kScenePan) {

@@ -79,7 +79,12 @@ void ScriptRunner::obeyControl(uint16_t c) {
     case code::kNextMap:
       s.scriptSprites->removeAll();
       startTransition(transition_mode::kFadeOut);
-      if (battleHost.stage == kLateStoryStage) story.lateStory = true;
+      if (battleHost.stage == kLateStoryStage) {
+        story.lateStory = true;
+        // The list is empty now: every figure that comes takes its later
+        // picture and plays the rows that picture holds.
+        s.scriptSprites->chooseAnimRows();
+      }
       break;
     default:  // 20, the halts, 33, and codes from 34, which do nothing more
       break;

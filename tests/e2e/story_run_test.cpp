@@ -248,7 +248,7 @@ TEST_F(LostBattle, QuitEndsTheGameAndAClickBesideTheChoicesDoesNothing) {
 
 TEST(StoryRun, TheChoicesSecondAnswerSendsStageTwentyThreeDownItsSecondBranch) {
   FixtureData data;
-  data.script("script23", std::string(kOneHero) +
+  data.script("script23", std::string(kOneHero) + "run\n" +
                               "say choice speaker=0 expr=0 \"\xea\xb0\x80\xec\x9e\x90^?^\xeb\x82\xa8\xec\x9e\x90\"\n" +
                               kBattleAndVictory);
   Script s;

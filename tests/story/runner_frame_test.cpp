@@ -58,6 +58,7 @@ TEST(ScriptRunnerFrame, AWaitHoldsTheScriptForItsTime) {
 
 TEST(ScriptRunnerFrame, TheRunStateWaitsForTransitionsAndTheDialogueClick) {
   RunnerRig rig;
+  rig.scene.writePortrait(12);
   auto runner = rig.start(1, ScriptBytes{}
                                  .op(code::kRun)
                                  .op(code::kMusic)
@@ -65,7 +66,7 @@ TEST(ScriptRunnerFrame, TheRunStateWaitsForTransitionsAndTheDialogueClick) {
                                  .op(code::kDialogue)
                                  .b(1)
                                  .b(2)
-                                 .b(3)
+                                 .b(0)
                                  .t("hi")
                                  .op(code::kMusic)
                                  .w(6));
@@ -88,6 +89,7 @@ TEST(ScriptRunnerFrame, TheRunStateWaitsForTransitionsAndTheDialogueClick) {
 // nothing, then fades in; what follows the closing 22 waits.
 TEST(ScriptRunnerFrame, ASectionRunsInOneFrameThenFadesIn) {
   RunnerRig rig;
+  rig.scene.writePortrait(0);
   auto runner = rig.start(1, ScriptBytes{}
                                  .op(code::kVictory)
                                  .op(code::kMusic)
@@ -110,6 +112,8 @@ TEST(ScriptRunnerFrame, ASectionRunsInOneFrameThenFadesIn) {
   EXPECT_EQ(runner->state, code::kRun);
   EXPECT_EQ(runner->blocked, 0);
   rig.frames(*runner, 1);
+  EXPECT_EQ(rig.events.back(), "music 4") << "what follows waits for the fade in";
+  rig.frames(*runner, 30, 100);
   EXPECT_EQ(rig.events.back(), "music 9");
 }
 
@@ -249,7 +253,10 @@ TEST(ScriptRunnerFrame, TheTitleCardTakesTheMarkerOnlyOnAClickAfterIt) {
   EXPECT_EQ(transition.transitionMode, transition_mode::kTitleCard);
   rig.frames(*runner, 1, 16, true);  // before the 23: nothing
   EXPECT_EQ(runner->state, code::kTitleCard);
-  rig.frames(*runner, 3);
+  // The card's strips and panels (which slide a step a frame) hold the
+  // script; then it reads on to the 23.
+  rig.frames(*runner, 120, 100);
+  EXPECT_EQ(transition.transitionBusy, 0);
   EXPECT_EQ(runner->markerSeen, 1);
   EXPECT_EQ(runner->turnMarker, 0);
   EXPECT_EQ(rig.events, Events{"music 5"});  // the script stops at the 23

@@ -90,6 +90,11 @@ class SceneRig {
                  stripedPicture(actorPictureWidth(character, last), actorPictureHeight(character, last)));
   }
 
+  // Dialogue portrait n (".\dialog\chNN.pxr") at the box's size.
+  void writePortrait(int n) const {
+    writePicture(files.path("dialog/ch" + StageMapRig::twoDigits(n) + ".pxr"), stripedPicture(170, 148));
+  }
+
   // The files of a stage's map number at the table's size: a background
   // whose every pixel tells its place, terrain of grass, transe info 1,
   // the mask where the table has one, and an animation picture when asked.

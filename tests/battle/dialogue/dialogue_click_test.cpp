@@ -96,7 +96,9 @@ TEST_F(DialogueClick, AnAnswerSendsTheScriptDownItsBranch) {
   for (const auto& [y, answer] : {std::pair{kFirstAnswerY, 1}, std::pair{kSecondAnswerY, 2}}) {
     SCOPED_TRACE(answer);
     script.choices.clear();
+    // The first answer's fade is over: the battle is back in play.
     transition.reset();
+    d.menu.scene->state = 0;
     openChoice();
     d.menu.cursorAt(kAnswerX, y);
     d.menu.frame();

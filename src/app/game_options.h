@@ -26,12 +26,12 @@ struct GameOptions {
   Layout layout = Layout::Rgb565;
   bool skipOpening = false;  // start at the title, as after the opening movie
   std::optional<uint32_t> seed;
-  int stage = 0;   // --stage N: the battle of stage N
+  int stage = 0;      // --stage N: the battle of stage N
   UnitOptions units;  // --party, --enemy and the --battle file's
-  int ending = 0;  // --ending 1|2: play that ending at once
-  int play = 0;    // --play N: stage N from its script
-  int turn = 0;    // --turn T: resumed at turn T
-  int choice = 0;  // --choice C: the stage-23 answer
+  int ending = 0;     // --ending 1|2: play that ending at once
+  int play = 0;       // --play N: stage N from its script
+  int turn = 0;       // --turn T: resumed at turn T
+  int choice = 0;     // --choice C: the stage-23 answer
   std::filesystem::path record;
   // headless runs
   int frames = -1;

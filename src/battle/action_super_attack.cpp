@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <memory>
 
-#include "battle/script_link.h"
 #include "battle/action_parts.h"
 #include "battle/party_actions.h"
 #include "battle/scene_zoom.h"
+#include "battle/script_link.h"
 #include "media/sound_bank.h"
 #include "rules/combat.h"
 #include "rules/super_attack_table.h"
@@ -26,9 +26,7 @@ constexpr double kLargeLoop = 2;
 constexpr int kHitSound = 8;
 constexpr int kNumberAbove = 35;  // the hit's number shows this far above the target
 
-bool lateLook(int special) {
-  return story.lateStory && SpecialTable[static_cast<std::size_t>(special)].lateLook == 1;
-}
+bool lateLook(int special) { return story.lateStory && SpecialTable[static_cast<std::size_t>(special)].lateLook == 1; }
 
 // ".\magic\sm\superNN[b]_F.pxr": the special's number, the late look, the facing.
 std::string specialPictureName(int special, int facing) {

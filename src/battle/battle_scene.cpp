@@ -164,13 +164,9 @@ void BattleScene::slotsChanged(int character, const std::array<int32_t, 10>& slo
   if (charInfo) charInfo->slotsChanged(character, slots);
 }
 
-int BattleScene::cursorMapX() const {
-  return static_cast<int>(map->scrollX) + (menu ? menu->cursorX : 0);
-}
+int BattleScene::cursorMapX() const { return static_cast<int>(map->scrollX) + (menu ? menu->cursorX : 0); }
 
-int BattleScene::cursorMapY() const {
-  return static_cast<int>(map->scrollY) + (menu ? menu->cursorY : 0);
-}
+int BattleScene::cursorMapY() const { return static_cast<int>(map->scrollY) + (menu ? menu->cursorY : 0); }
 
 void BattleScene::advanceLoading(int amount) {
   const int old = loadProgress;

@@ -1,7 +1,7 @@
 #include "battle/battle_state.h"
 
-#include "battle/battle_shared.h"
 #include "battle/actor_list.h"
+#include "battle/battle_shared.h"
 #include "battle/dialogue_box.h"
 #include "battle/script_link.h"
 #include "battle/transitions.h"

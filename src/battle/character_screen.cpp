@@ -1,7 +1,6 @@
 // The character screen's pictures: the panels, loaded with the battle and
 // kept for it, and the portraits of the stage, whose later looks depend on
 // how far the story has come.
-#include "battle/script_link.h"
 #include "battle/character_screen.h"
 
 #include <string>
@@ -10,6 +9,7 @@
 #include "battle/battle_picture_layout.h"
 #include "battle/battle_scene.h"
 #include "battle/battle_shared.h"
+#include "battle/script_link.h"
 #include "platform/fatal_error.h"
 
 namespace kestrel {

@@ -1,11 +1,11 @@
 // Drawing the enemies: each on screen is queued with its sheet's frame for
 // its state and facing, the special attack's picture in its place, or a
 // demon's body picture; a demon's own states run here first.
-#include "battle/script_link.h"
 #include "battle/battle_scene.h"
 #include "battle/battle_shared.h"
 #include "battle/enemy_list.h"
 #include "battle/enemy_rules.h"
+#include "battle/script_link.h"
 #include "rules/super_attack_table.h"
 #include "rules/unit_type_table.h"
 

@@ -1,6 +1,5 @@
 // The enemy list: placing and restoring enemies, their pictures, finding
 // them, and letting them go.
-#include "battle/script_link.h"
 #include "battle/enemy_list.h"
 
 #include <algorithm>
@@ -12,6 +11,7 @@
 #include "battle/battle_shared.h"
 #include "battle/enemy_rules.h"
 #include "battle/party_list.h"
+#include "battle/script_link.h"
 #include "platform/fatal_error.h"
 #include "rules/combat.h"
 #include "rules/random.h"

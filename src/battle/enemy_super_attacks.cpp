@@ -5,7 +5,6 @@
 // the party or allied unit the enemy chose.
 #include <cmath>
 
-#include "battle/script_link.h"
 #include "battle/battle_menu.h"
 #include "battle/battle_scene.h"
 #include "battle/battle_shared.h"
@@ -13,6 +12,7 @@
 #include "battle/enemy_list.h"
 #include "battle/enemy_rules.h"
 #include "battle/scene_zoom.h"
+#include "battle/script_link.h"
 #include "media/sound_bank.h"
 #include "rules/combat.h"
 #include "rules/super_attack_table.h"

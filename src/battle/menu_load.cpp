@@ -3,10 +3,10 @@
 // sheet depends on how far the story has come.
 #include <string_view>
 
-#include "battle/script_link.h"
 #include "battle/battle_menu.h"
 #include "battle/battle_picture_layout.h"
 #include "battle/battle_shared.h"
+#include "battle/script_link.h"
 #include "platform/fatal_error.h"
 
 namespace kestrel {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "battle/script_link.h"
 #include "battle/ally_list.h"
 #include "battle/battle_menu.h"
 #include "battle/battle_scene.h"
@@ -11,6 +10,7 @@
 #include "battle/enemy_list.h"
 #include "battle/party_list.h"
 #include "battle/party_unit_rules.h"
+#include "battle/script_link.h"
 #include "rules/combat.h"
 #include "rules/item_table.h"
 #include "rules/party.h"

@@ -27,11 +27,11 @@ class ScriptLink {
 // section follows a won battle, the stage's bonus, the stage that replaces
 // the next one, and the later story's looks.
 struct StoryValues {
-  int scriptChoice = 0;   // 0..2, kept in saved games
-  int outcomeCode = 30;   // 30 the ordinary victory section, 31 the other
-  int stageBonus = 0;     // the stage's bonus condition was met
-  int stageOverride = 0;  // 0, or the stage that replaces the next one
-  bool lateStory = false; // the later story's portraits, figures and looks
+  int scriptChoice = 0;    // 0..2, kept in saved games
+  int outcomeCode = 30;    // 30 the ordinary victory section, 31 the other
+  int stageBonus = 0;      // the stage's bonus condition was met
+  int stageOverride = 0;   // 0, or the stage that replaces the next one
+  bool lateStory = false;  // the later story's portraits, figures and looks
 
   void reset() { *this = StoryValues{}; }
 };

@@ -1,7 +1,6 @@
 // The developer's battle: a stage's battle scene with the units the command
 // line names, run as the stage script runs it once the battle is the
 // player's.
-#include "battle/script_link.h"
 #include "shell/developer_battle.h"
 
 #include <algorithm>
@@ -11,6 +10,7 @@
 #include "battle/battle_scene.h"
 #include "battle/battle_shared.h"
 #include "battle/scene_states.h"
+#include "battle/script_link.h"
 #include "media/input.h"
 #include "rules/party.h"
 #include "shell/display.h"

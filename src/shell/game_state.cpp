@@ -3,8 +3,8 @@
 #include "media/input.h"
 #include "media/music_player.h"
 #include "media/sound_bank.h"
-#include "shell/ending_screen.h"
 #include "shell/developer_battle.h"
+#include "shell/ending_screen.h"
 #include "shell/title_screen.h"
 #include "story/script_runner.h"
 

@@ -56,7 +56,7 @@ struct GameState {
 
   std::unique_ptr<TitleScreen> title;
   std::unique_ptr<EndingScreen> ending;
-  std::unique_ptr<ScriptRunner> script;  // the running stage's script, which owns its battle scene
+  std::unique_ptr<ScriptRunner> script;              // the running stage's script, which owns its battle scene
   std::unique_ptr<DeveloperBattle> developerBattle;  // the developer entry --stage N
   std::unique_ptr<Input> input;
   std::unique_ptr<SoundBank> sounds;

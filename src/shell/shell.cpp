@@ -3,7 +3,11 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "battle/battle_menu.h"
+#include "battle/battle_scene.h"
+#include "battle/battle_shared.h"
 #include "battle/script_link.h"
+#include "battle/stage_end.h"
 #include "media/font_sheets.h"
 #include "media/input.h"
 #include "media/movie_player.h"
@@ -18,19 +22,15 @@
 #include "rules/stage_table.h"
 #include "rules/stage_treasures.h"
 #include "shell/data_folder.h"
+#include "shell/developer_battle.h"
 #include "shell/display.h"
 #include "shell/ending_screen.h"
-#include "shell/developer_battle.h"
 #include "shell/game_state.h"
 #include "shell/music.h"
 #include "shell/stage_hosts.h"
 #include "shell/state_trail.h"
 #include "shell/title_screen.h"
 #include "story/script_runner.h"
-#include "battle/battle_menu.h"
-#include "battle/battle_scene.h"
-#include "battle/battle_shared.h"
-#include "battle/stage_end.h"
 
 namespace kestrel {
 
@@ -192,9 +192,7 @@ void runState() {
   }
 }
 
-bool altTabHeld() {
-  return game.input && game.input->IsKeyDown(kScanLeftAlt) && game.input->IsKeyDown(kScanTab);
-}
+bool altTabHeld() { return game.input && game.input->IsKeyDown(kScanLeftAlt) && game.input->IsKeyDown(kScanTab); }
 
 // Handles every waiting window message, as the message pump does.
 void pumpMessages() {

@@ -5,14 +5,14 @@
 #include "media/input.h"
 #include "media/music_player.h"
 #include "media/sound_bank.h"
+#include "platform/fatal_error.h"
 #include "rules/party.h"
 #include "shell/display.h"
-#include "platform/fatal_error.h"
 #include "shell/game_state.h"
 #include "shell/music.h"
 #include "shell/shell.h"
-#include "shell/title_layout.h"
 #include "shell/stage_hosts.h"
+#include "shell/title_layout.h"
 
 namespace kestrel {
 

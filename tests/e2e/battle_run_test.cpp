@@ -26,12 +26,12 @@ namespace {
 using testing::builtProgram;
 using testing::Dump;
 using testing::dumpOf;
-using testing::ProgramResult;
-using testing::runProgram;
 using testing::kMenuX;
 using testing::kSubmenuX;
 using testing::menuY;
 using testing::openMainMenu;
+using testing::ProgramResult;
+using testing::runProgram;
 using testing::Script;
 using testing::submenuY;
 using testing::TempFolder;
@@ -185,7 +185,6 @@ TEST(BattleRun, ASpearPiercesTheEnemyBehindItsTarget) {
   expectStruck(r->dump, 7, 1);
   expectStruck(r->dump, 7, 0);
 }
-
 
 TEST(BattleRun, ASpecialAttackZoomsInStrikesAndZoomsOut) {
   // At level 12 the swordsman knows his first special (spell 49).

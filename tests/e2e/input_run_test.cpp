@@ -48,7 +48,6 @@ class InputRun : public ::testing::Test {
   TempFolder scratch;
 };
 
-
 // Without a display, and without the offscreen or dummy driver asked for,
 // the game and the launcher say so and end at once with exit code 1. Each
 // run is bounded: a program that ran on unseen would be stopped (124).

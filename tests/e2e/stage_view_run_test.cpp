@@ -20,16 +20,18 @@ using testing::TempFolder;
 
 TEST(StageViewRun, EdgeScrollingMovesTheCameraOverTheForgedMap) {
   TempFolder data;
-  const auto forged = runProgram(builtProgram("kestrel-forge"),
-                                 {data.path().string(), "--only", "menu,fonts,sounds,maps,battle,battle_menu,effects,units,charinfo,dialogue"}, data.path());
+  const auto forged = runProgram(
+      builtProgram("kestrel-forge"),
+      {data.path().string(), "--only", "menu,fonts,sounds,maps,battle,battle_menu,effects,units,charinfo,dialogue"},
+      data.path());
   ASSERT_EQ(forged.exitCode, 0) << forged.err;
   for (const char* stage : {"1", "47"}) {
     TempFolder scratch;
     std::ofstream(scratch / "input.txt") << "3 shot before.png\n4 mouse 400 300\n80 shot after.png\n";
     const auto r = runProgram(builtProgram("kestrel"),
                               {"--headless", "--data", data.path().string(), "--stage", stage, "--frames", "82",
-                               "--input", (scratch / "input.txt").string(), "--shot", scratch.path().string(),
-                               "--dump", (scratch / "dump.json").string()},
+                               "--input", (scratch / "input.txt").string(), "--shot", scratch.path().string(), "--dump",
+                               (scratch / "dump.json").string()},
                               scratch.path());
     ASSERT_EQ(r.exitCode, 0) << stage << ": " << r.err;
     Dump d = dumpOf(scratch / "dump.json");

@@ -60,8 +60,8 @@ class FixtureData {
     std::ofstream(source) << text;
     const std::filesystem::path target = folder_.path() / "script" / (name + ".sct");
     std::filesystem::remove(target);
-    const auto r = runProgram(builtProgram("kestrel-tool"), {"sct-asm", source.string(), target.string()},
-                              folder_.path());
+    const auto r =
+        runProgram(builtProgram("kestrel-tool"), {"sct-asm", source.string(), target.string()}, folder_.path());
     ASSERT_EQ(r.exitCode, 0) << r.err;
   }
   const std::filesystem::path& path() const { return folder_.path(); }
@@ -77,7 +77,7 @@ struct StoryRunResult {
 };
 
 std::unique_ptr<StoryRunResult> play(std::vector<std::string> args, const Script& script,
-                          const std::filesystem::path& data = buildData()) {
+                                     const std::filesystem::path& data = buildData()) {
   auto run = std::make_unique<StoryRunResult>();
   std::ofstream(run->folder / "input.txt") << script.text();
   std::vector<std::string> all = {"--headless",
@@ -210,9 +210,10 @@ TEST(StoryRun, VillagersWhoEscapeWinTheOtherSectionWithTheBonus) {
 class LostBattle : public ::testing::Test {
  protected:
   void SetUp() override {
-    data_.script("script01", std::string("map 9\n") +
-                                 "enemy col=12 row=9 char=60 face=left level=1 hp=50 move=1 atk=1 def=1 agi=1 mode=1\n" +
-                                 kBattleAndVictory);
+    data_.script("script01",
+                 std::string("map 9\n") +
+                     "enemy col=12 row=9 char=60 face=left level=1 hp=50 move=1 atk=1 def=1 agi=1 mode=1\n" +
+                     kBattleAndVictory);
   }
   std::unique_ptr<StoryRunResult> chooseAt(int x, int y) {
     Script s;

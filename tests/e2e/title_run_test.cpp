@@ -22,7 +22,8 @@ class TitleRun : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     data_ = new TempFolder;
-    const auto r = runProgram(builtProgram("kestrel-forge"), {data_->path().string(), "--only", "menu,fonts,sounds"}, data_->path());
+    const auto r = runProgram(builtProgram("kestrel-forge"), {data_->path().string(), "--only", "menu,fonts,sounds"},
+                              data_->path());
     ASSERT_EQ(r.exitCode, 0) << r.err;
   }
   static void TearDownTestSuite() {
@@ -32,9 +33,17 @@ class TitleRun : public ::testing::Test {
 
   testing::ProgramResult run(const std::string& script, std::vector<std::string> extra = {}) {
     std::ofstream(scratch / "input.txt") << script;
-    std::vector<std::string> args = {"--headless", "--data", data_->path().string(), "--input",
-                                     (scratch / "input.txt").string(), "--shot", scratch.path().string(),
-                                     "--dump", (scratch / "dump.json").string(), "--seed", "1"};
+    std::vector<std::string> args = {"--headless",
+                                     "--data",
+                                     data_->path().string(),
+                                     "--input",
+                                     (scratch / "input.txt").string(),
+                                     "--shot",
+                                     scratch.path().string(),
+                                     "--dump",
+                                     (scratch / "dump.json").string(),
+                                     "--seed",
+                                     "1"};
     args.insert(args.end(), extra.begin(), extra.end());
     return runProgram(builtProgram("kestrel"), args, scratch.path());
   }
@@ -104,12 +113,21 @@ TEST_F(TitleRun, DumpHasEveryFieldInItsPlace) {
   ASSERT_EQ(r.exitCode, 0) << r.err;
   Dump d = dump();
   testing::expectFields(d, {
-                               {"state", "number"},          {"statesVisited", "array"},  {"stage", "number"},
-                               {"nextStage", "number"},      {"stageOverride", "number"}, {"stagesEntered", "number"},
-                               {"lateStory", "boolean"},     {"frameDeltaMs", "number"},  {"musicTrack", "number"},
-                               {"musicElapsedMs", "number"}, {"treasures", "array"},      {"party", "object"},
+                               {"state", "number"},
+                               {"statesVisited", "array"},
+                               {"stage", "number"},
+                               {"nextStage", "number"},
+                               {"stageOverride", "number"},
+                               {"stagesEntered", "number"},
+                               {"lateStory", "boolean"},
+                               {"frameDeltaMs", "number"},
+                               {"musicTrack", "number"},
+                               {"musicElapsedMs", "number"},
+                               {"treasures", "array"},
+                               {"party", "object"},
                                {"frames", "number"},
-                               {"exitCode", "number"},       {"exitReason", "string"},
+                               {"exitCode", "number"},
+                               {"exitReason", "string"},
                            });
   EXPECT_EQ(d["treasures"].size(), 16u) << d;
 }
@@ -124,7 +142,8 @@ TEST_F(TitleRun, MissingTitlePictureEndsWithItsMessage) {
 
 TEST_F(TitleRun, OpeningMoviePlaysBeforeTheTitleAndEscSkipsIt) {
   testing::TempFolder media;
-  const auto forged = runProgram(builtProgram("kestrel-forge"), {media.path().string(), "--only", "movie"}, media.path());
+  const auto forged =
+      runProgram(builtProgram("kestrel-forge"), {media.path().string(), "--only", "movie"}, media.path());
   ASSERT_EQ(forged.exitCode, 0) << forged.err;
   auto r = run("", {"--frames", "40", "--media", media.path().string()});
   ASSERT_EQ(r.exitCode, 0) << r.err;
@@ -149,7 +168,8 @@ TEST_F(TitleRun, OpeningMoviePlaysBeforeTheTitleAndEscSkipsIt) {
 }
 
 TEST_F(TitleRun, EndingPlaysThroughToTheTitle) {
-  const auto forged = runProgram(builtProgram("kestrel-forge"), {data_->path().string(), "--only", "ending"}, data_->path());
+  const auto forged =
+      runProgram(builtProgram("kestrel-forge"), {data_->path().string(), "--only", "ending"}, data_->path());
   ASSERT_EQ(forged.exitCode, 0) << forged.err;
   for (const char* variant : {"1", "2"}) {
     const auto r = run("", {"--ending", variant, "--tick", "10000", "--frames", "3000"});
@@ -184,7 +204,8 @@ namespace {
 // program ends cleanly.
 TEST(WindowedRun, SdlFrontRunsOnTheDummyDriver) {
   testing::TempFolder scratch;
-  const auto forged = runProgram(builtProgram("kestrel-forge"), {scratch.path().string(), "--only", "menu,fonts,sounds"}, scratch.path());
+  const auto forged = runProgram(builtProgram("kestrel-forge"),
+                                 {scratch.path().string(), "--only", "menu,fonts,sounds"}, scratch.path());
   ASSERT_EQ(forged.exitCode, 0) << forged.err;
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   for (const char* layout : {"565", "555", "565r"}) {

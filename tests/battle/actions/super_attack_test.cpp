@@ -3,10 +3,10 @@
 // and the large special that ends with the spell it plays beside.
 #include <gtest/gtest.h>
 
-#include "battle/script_link.h"
 #include "battle/actions/action_rig.h"
 #include "battle/party_actions.h"
 #include "battle/scene_zoom.h"
+#include "battle/script_link.h"
 #include "rules/combat.h"
 #include "rules/super_attack_table.h"
 

@@ -6,10 +6,10 @@
 
 #include <filesystem>
 
-#include "battle/script_link.h"
 #include "../menu/menu_rig.h"
 #include "battle/character_screen.h"
 #include "battle/scene_states.h"
+#include "battle/script_link.h"
 #include "platform/fatal_error.h"
 #include "rules/party.h"
 #include "rules/stat_block.h"

@@ -9,10 +9,10 @@
 #include <memory>
 #include <vector>
 
-#include "battle/script_link.h"
 #include "battle/battle_menu.h"
 #include "battle/battle_scene.h"
 #include "battle/battle_shared.h"
+#include "battle/script_link.h"
 #include "media/input.h"
 #include "media/sound_bank.h"
 #include "media/sound_names.h"

@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <string>
 
-#include "battle/script_link.h"
 #include "battle/ally_list.h"
 #include "battle/enemy_list.h"
 #include "battle/party_unit_rules.h"
+#include "battle/script_link.h"
 #include "party_rig.h"
 #include "platform/fatal_error.h"
 #include "rules/party_text_table.h"

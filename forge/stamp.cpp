@@ -2,6 +2,7 @@
 
 #include <link.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <fstream>
@@ -108,7 +109,24 @@ void writeStamp(const std::filesystem::path& file, const Stamp& stamp) {
   std::filesystem::rename(temp, file);
 }
 
+// A folder read as a whole (every script text of data/scripts/) stands in
+// the stamp by its listing: the number of its entries and the checksum of
+// their sorted names, so that a file added or taken away forges its kind
+// again as a changed one does.
+std::optional<InputRecord> recordFolder(const std::filesystem::path& folder) {
+  std::error_code error;
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) names.push_back(entry.path().filename());
+  if (error) return std::nullopt;
+  std::sort(names.begin(), names.end());
+  std::string listing;
+  for (const std::string& n : names) listing += n + '\n';
+  return InputRecord{folder.string(), names.size(),
+                     crcOf({reinterpret_cast<const uint8_t*>(listing.data()), listing.size()})};
+}
+
 std::optional<InputRecord> recordInput(const std::filesystem::path& file) {
+  if (std::error_code e; std::filesystem::is_directory(file, e)) return recordFolder(file);
   const auto id = identityOf(file);
   const auto crc = crcOfFile(file);
   if (!id || !crc) return std::nullopt;

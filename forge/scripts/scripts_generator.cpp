@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "forge/common/authored_text.h"
 #include "forge/forge.h"
 #include "forge/inputs.h"
 #include "forge/scripts/script_files.h"
@@ -25,6 +26,8 @@ std::vector<uint8_t> assemble(std::string_view text, const std::string& name) {
 
 void run(Output& out) {
   const auto texts = handWrittenScripts();
+  // A text added or taken away changes which stages are stand-ins.
+  noteInput(textsRoot() / "scripts");
   for (const auto& [base, path] : texts) {
     noteInput(path);
     const auto content = readWholeFile(path);

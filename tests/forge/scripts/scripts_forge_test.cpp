@@ -18,6 +18,7 @@
 #include "forge/scripts/script_files.h"
 #include "forge/scripts/stage_cells.h"
 #include "forge/scripts/stand_in_script.h"
+#include "forge/stamp.h"
 #include "media/font_layout.h"
 #include "platform/file_reader.h"
 #include "rules/stage_table.h"
@@ -72,6 +73,27 @@ TEST_F(ScriptsForge, EveryStageOfTheTableHasItsScriptAndNothingElseIsWritten) {
   std::set<std::string> names;
   for (const auto& [name, bytes] : files) names.insert(name);
   EXPECT_EQ(names, expected);
+}
+
+// The kind reads its texts' folder whole: a text added or taken away forges
+// it again, as a changed one does.
+TEST_F(ScriptsForge, TheStampHoldsTheFolderOfTextsByItsListing) {
+  const auto stamp = readStamp(stampFile(folder_->path(), "scripts"));
+  ASSERT_TRUE(stamp.has_value());
+  const auto folder = std::find_if(stamp->inputs.begin(), stamp->inputs.end(),
+                                   [](const InputRecord& r) { return std::filesystem::is_directory(r.path); });
+  ASSERT_NE(folder, stamp->inputs.end()) << "the folder of texts is an input";
+  EXPECT_EQ(std::filesystem::path(folder->path).filename(), "scripts");
+
+  testing::TempFolder texts;
+  std::ofstream(texts / "script01.txt") << "map 1\n";
+  const auto before = recordInput(texts.path());
+  ASSERT_TRUE(before.has_value());
+  EXPECT_EQ(recordInput(texts.path()), before);
+  std::ofstream(texts / "script05.txt") << "map 5\n";
+  EXPECT_NE(recordInput(texts.path()), before) << "a text came";
+  std::filesystem::remove(texts / "script05.txt");
+  EXPECT_EQ(recordInput(texts.path()), before) << "and went again";
 }
 
 TEST_F(ScriptsForge, EveryScriptDisassembledAssemblesToTheSameBytes) {

@@ -24,7 +24,7 @@
 namespace kestrel::testing {
 
 // The stage script as the victory fade-out sees it.
-class RecordingScript : public ScriptLink {
+class TransitionScript : public ScriptLink {
  public:
   int8_t scriptState() const override { return state; }
   void setScriptState(int8_t s) override { state = s; }
@@ -93,7 +93,7 @@ class TransitionRig {
 
   SceneRig rig;
   Input input;
-  RecordingScript script;
+  TransitionScript script;
   int musicStops = 0;
   std::vector<int> tracks;
   std::unique_ptr<BattleScene> scene;

@@ -4,7 +4,7 @@
 #include "shell/game_state.h"
 #include "shell/state_trail.h"
 #include "shell/title_screen.h"
-#include "story/story_state.h"
+#include "saves/saves_state.h"
 
 namespace kestrel {
 
@@ -13,7 +13,7 @@ void resetShellState() {
   display.reset();
   titleShared.reset();
   stateTrail.clear();
-  resetStoryState();
+  resetSavesState();
 }
 
 }  // namespace kestrel

@@ -1,0 +1,9 @@
+#include "campaign/campaign_state.h"
+
+#include "story/story_state.h"
+
+namespace kestrel {
+
+void resetCampaignState() { resetStoryState(); }
+
+}  // namespace kestrel

@@ -1,9 +1,13 @@
 #include "campaign/campaign_state.h"
 
+#include "campaign/world_position.h"
 #include "story/story_state.h"
 
 namespace kestrel {
 
-void resetCampaignState() { resetStoryState(); }
+void resetCampaignState() {
+  worldPosition.reset();
+  resetStoryState();
+}
 
 }  // namespace kestrel

@@ -1,9 +1,13 @@
 #include "saves/saves_state.h"
 
 #include "campaign/campaign_state.h"
+#include "saves/save_files.h"
 
 namespace kestrel {
 
-void resetSavesState() { resetCampaignState(); }
+void resetSavesState() {
+  slotSummaries.fill({});
+  resetCampaignState();
+}
 
 }  // namespace kestrel

@@ -1,0 +1,7 @@
+#include "campaign/world_position.h"
+
+namespace kestrel {
+
+WorldPosition worldPosition;
+
+}  // namespace kestrel

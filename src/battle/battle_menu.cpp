@@ -24,10 +24,31 @@ void BattleMenu::draw() {
     case menu_state::kSettings: drawSettings(*target); break;
     case menu_state::kQuit: drawQuit(*target); break;
     case menu_state::kBanner: drawBanner(*target); break;
+    case menu_state::kSave:
+    case menu_state::kLoad: runSaveScreen(); break;
     default: break;
   }
   drawMessage(*target);
   drawCursor(*target);
+}
+
+// The system menu's save and load: the game's save screen, opened in the
+// menu's state as its mode, runs each frame with the cursor; once it has
+// closed (a slot saved or loaded, a right click) the menu is back on the map.
+// Without one the menu finds it closed at once.
+void BattleMenu::runSaveScreen() {
+  if (!saveScreenOpen) {
+    saveScreenOpen = battleHost.openSaveScreen && battleHost.openSaveScreen(state);
+    if (!saveScreenOpen) {
+      state = menu_state::kIdle;
+      return;
+    }
+  }
+  if (!battleHost.saveScreenFrame || !battleHost.saveScreenFrame(cursorX, cursorY)) {
+    saveScreenOpen = false;
+    state = menu_state::kIdle;
+    consumeClick();
+  }
 }
 
 void BattleMenu::closeBoxes() {

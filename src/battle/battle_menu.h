@@ -107,6 +107,8 @@ class BattleMenu {
   void nextPhase();
   // Closes the small and the large information box.
   void closeBoxes();
+  // The game's save screen is open over the battle (menu states 17, 18).
+  bool saveScreenOpen = false;
   // Lets go of every unit: nobody is ordered, selected or acting, no box is
   // shown and the banner's timer starts again.
   void releaseUnits();
@@ -217,6 +219,7 @@ class BattleMenu {
   void drawSettings(Surface& target);
   void settingsClick(int button);
   void drawQuit(Surface& target);
+  void runSaveScreen();
   void drawSmallBox(Surface& target);
   void drawUnitCard(Surface& target, int x, int y, const Unit& unit, bool lit);
   void drawEnemyCard(Surface& target, int x, int y, const EnemyUnit& enemy);

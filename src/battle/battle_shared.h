@@ -55,10 +55,14 @@ struct BattleHost {
   // current track forgotten (track 0).
   std::function<void(int track)> startMusic;
   std::function<void()> stopMusic;
-  // The game-over screen's choices: a new game from stage 1, the load
-  // screen (false while there is none), leaving the game.
+  // The game-over screen's choices: a new game from stage 1, leaving the game.
   std::function<void()> newGame;
-  std::function<bool()> openLoadScreen;
+  // The game's save and load screen, which lies above the battle: opened in
+  // a mode (17 save, 18 load; false when there is none), then each frame
+  // handed the battle cursor, updated and drawn into the draw target; false
+  // once it has closed (its work done, or a right click).
+  std::function<bool(int mode)> openSaveScreen;
+  std::function<bool(int cursorX, int cursorY)> saveScreenFrame;
   std::function<void()> quitGame;
   // A won stage that leads elsewhere: the shell sets the game's stage.
   std::function<void(int stage)> changeStage;

@@ -66,8 +66,7 @@ int8_t BattleMenu::update(int8_t sceneState) {
       return kScenePlay;
     case menu_state::kSave:
     case menu_state::kLoad:
-      // The save screen is not part of the battle yet: it is found closed.
-      state = menu_state::kIdle;
+      // The game's save screen takes the input; the menu's draw runs it.
       return kScenePlay;
     case menu_state::kCommandMenu: commandMenuUpdate(); return kScenePlay;
     case menu_state::kBanner: bannerUpdate(); return kScenePlay;

@@ -21,6 +21,7 @@ using namespace transition_parts;
 
 constexpr int kChooseSound = 37;
 constexpr int kVictorySound = 65;
+constexpr int kLoadScreenMode = 18;   // the save screen opened to load
 constexpr int kRewardShownMs = 1999;  // the rewards stay at least this long before a click leaves
 
 // The victory or defeat waits out its delay under the running battle.
@@ -116,7 +117,7 @@ void chooseGameOver(int choice) {
       break;
     case 2:
       PlayEffect(kChooseSound);
-      if (battleHost.openLoadScreen && battleHost.openLoadScreen()) transition.loadScreenOpen = 1;
+      if (battleHost.openSaveScreen && battleHost.openSaveScreen(kLoadScreenMode)) transition.loadScreenOpen = 1;
       break;
     case 3:
       PlayEffect(kChooseSound);
@@ -176,11 +177,14 @@ bool transitionFrame() {
 
   scene->menu->update(scene->state);
   modeScreen(*scene, mode);
-  // The load screen belongs to the saved games; until it draws here, a
-  // right click is what closes it.
-  if (transition.loadScreenOpen && rightClicked()) {
+  // The load screen runs over the game-over picture with the battle's
+  // cursor; it closes itself (a slot loaded, or a right click).
+  if (transition.loadScreenOpen) {
+    const BattleMenu& menu = *scene->menu;
+    if (!battleHost.saveScreenFrame || !battleHost.saveScreenFrame(menu.cursorX, menu.cursorY)) {
+      transition.loadScreenOpen = 0;
+    }
     consumeClick();
-    transition.loadScreenOpen = 0;
   }
   scene->menu->drawCursor(target);
 

@@ -44,7 +44,8 @@ void connectBattleHost(int stage) {
   };
   battleHost.newGame = [] { StartNewGame(); };
   // The load screen comes with saved games.
-  battleHost.openLoadScreen = nullptr;
+  battleHost.openSaveScreen = nullptr;
+  battleHost.saveScreenFrame = nullptr;
   battleHost.quitGame = &quitGame;
   battleHost.changeStage = [](int s) { game.stage = s; };
 }

@@ -3,6 +3,8 @@
 // close, and clicks used up so that no later reader sees them.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "battle/scene_states.h"
 #include "menu_rig.h"
 
@@ -54,11 +56,39 @@ TEST(MenuChoices, MainMenuEntriesLeadToTheirStates) {
   }
 }
 
-TEST(MenuChoices, TheSaveScreenIsFoundClosed) {
+TEST(MenuChoices, WithoutASaveScreenItIsFoundClosed) {
   MenuRig m;
   m.menu->state = menu_state::kSave;
   m.frame();
   EXPECT_EQ(m.menu->state, menu_state::kIdle);
+}
+
+// Save and load open the game's screen in their mode, run it each frame with
+// the cursor, and go back to the map once it has closed.
+TEST(MenuChoices, TheSaveScreenRunsInTheMenusModeUntilItCloses) {
+  for (const uint8_t mode : {menu_state::kSave, menu_state::kLoad}) {
+    MenuRig m;
+    std::vector<int> opened;
+    int frames = 0;
+    bool open = true;
+    battleHost.openSaveScreen = [&](int asked) {
+      opened.push_back(asked);
+      return true;
+    };
+    battleHost.saveScreenFrame = [&](int, int) {
+      ++frames;
+      return open;
+    };
+    m.menu->state = mode;
+    m.frame();
+    m.frame();
+    EXPECT_EQ(opened, std::vector<int>{mode}) << "opened once";
+    EXPECT_EQ(frames, 2);
+    EXPECT_EQ(m.menu->state, mode);
+    open = false;
+    m.frame();
+    EXPECT_EQ(m.menu->state, menu_state::kIdle);
+  }
 }
 
 TEST(MenuChoices, RightClicksCloseTheWindows) {

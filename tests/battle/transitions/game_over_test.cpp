@@ -2,6 +2,9 @@
 // of a new map.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "battle/menu/menu_rig.h"
 #include "media/bmp.h"
 #include "support/damaged_files.h"
@@ -71,7 +74,8 @@ TEST_F(GameOver, EachChoiceIsTakenOnItsEdgesAndNotJustOutside) {
   for (const Case& c : cases) {
     newGames = quits = loads = 0;
     sounds.clear();
-    battleHost.openLoadScreen = [this] {
+    battleHost.openSaveScreen = [this](int mode) {
+      EXPECT_EQ(mode, 18) << "the load screen";
       ++loads;
       return false;
     };
@@ -102,16 +106,25 @@ TEST_F(GameOver, TheChoiceUnderTheCursorIsLitFromTheBarPicture) {
 TEST_F(GameOver, TheLoadChoiceOpensTheLoadScreenOnlyWhenThereIsOne) {
   clickAt(100, 100);
   EXPECT_EQ(transition.loadScreenOpen, 0) << "no load screen yet";
-  battleHost.openLoadScreen = [] { return true; };
+  battleHost.openSaveScreen = [](int) { return true; };
+  // The screen runs with the battle's cursor each frame until it closes.
+  std::vector<std::pair<int, int>> cursors;
+  bool open = true;
+  battleHost.saveScreenFrame = [&](int x, int y) {
+    cursors.emplace_back(x, y);
+    return open;
+  };
   clickAt(100, 100);
   EXPECT_EQ(transition.loadScreenOpen, 1);
-  // While it shows, no choice is lit or taken; a right click closes it.
+  // While it shows, no choice is lit or taken.
   clickAt(100, 60);
   EXPECT_EQ(newGames, 0);
-  r.input.rightButton = 1;
+  ASSERT_FALSE(cursors.empty());
+  EXPECT_EQ(cursors.back(), std::make_pair(100, 60));
+  open = false;  // a right click, or a slot chosen
   r.frame(0);
-  r.input.rightButton = 0;
   EXPECT_EQ(transition.loadScreenOpen, 0);
+  EXPECT_EQ(newGames, 0) << "the click that closed it chose nothing";
 }
 
 TEST(ChoiceFade, TheFadeOutStartsTheFadeInWhichEndsInTheBattle) {

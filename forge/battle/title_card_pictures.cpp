@@ -13,6 +13,7 @@
 #include "forge/common/text.h"
 #include "forge/common/texture.h"
 #include "rules/condition_text_table.h"
+#include "rules/stage_title_table.h"
 
 namespace kestrel::forge::battle {
 
@@ -57,7 +58,7 @@ PxrPicture stageNamePicture(int stage) {
   drawText(full, 12, 26, number, small);
   float size = 44;
   TextStyle big = titleStyle(size);
-  const std::string& title = texts.text(AuthoredText::number(stage));
+  const std::string title{StageTitleTable.at(static_cast<std::size_t>(stage)).utf8};
   while (measureText(12, 80, title, big).painted.right > kStageNameWidth - 4 && size > 20) big = titleStyle(size -= 2);
   const TextBox box = drawText(full, 12, 80, title, big);
   // A gold rule under the number, drawn out to the title's length.

@@ -10,6 +10,7 @@
 #include "forge/common/authored_text.h"
 #include "forge/scripts/stage_cast.h"
 #include "forge/scripts/stage_cells.h"
+#include "rules/stage_title_table.h"
 
 namespace kestrel::forge::scripts {
 
@@ -79,7 +80,7 @@ std::vector<Cell> take(StageCells& cells, bool left, int count, int needed, int 
 std::string stageTitle(int stage) {
   const AuthoredText titles = AuthoredText::load("stage_titles.txt");
   return titles.text("number.before") + " " + std::to_string(stage) + " " + titles.text("number.after") + " " +
-         titles.text(AuthoredText::number(stage));
+         std::string(StageTitleTable.at(static_cast<std::size_t>(stage)).utf8);
 }
 
 // Disc tracks: the battle pieces take turns, the last stages have their own;

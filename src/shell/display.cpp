@@ -6,8 +6,8 @@
 #include "media/music_player.h"
 #include "media/pixel_layout.h"
 #include "media/sound_bank.h"
-#include "platform/platform.h"
 #include "platform/fatal_error.h"
+#include "platform/platform.h"
 #include "shell/game_state.h"
 #include "shell/title_screen.h"
 

@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "media/fade_clocks.h"
+#include "platform/fatal_error.h"
 #include "shell/display.h"
 #include "shell/ending_layout.h"
 #include "shell/ending_timing.h"
-#include "platform/fatal_error.h"
 #include "shell/game_state.h"
 #include "shell/music.h"
 #include "shell/screen_draw.h"

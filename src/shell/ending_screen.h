@@ -45,12 +45,12 @@ class EndingScreen {
   int32_t phaseStart = 1;  // the phase sets its clocks on its next frame
   int32_t mainDone = 0;    // the background, closing picture or credit has finished its fade
   int32_t photoDone = 0;
-  int32_t partDone = 0;    // the text line or the closing mark has finished its fade
-  int32_t counter = 0;     // the photograph's or the credit's number
-  int32_t line = 0;        // 1 or 2: the text line fading; 0: both are done
-  EndingClock clockA;      // the photograph; on the closing screen its picture
-  EndingClock clockB;      // the text lines; on the closing screen the mark
-  EndingClock timer;       // the scrolling text's row; on the closing screen its pacing
+  int32_t partDone = 0;  // the text line or the closing mark has finished its fade
+  int32_t counter = 0;   // the photograph's or the credit's number
+  int32_t line = 0;      // 1 or 2: the text line fading; 0: both are done
+  EndingClock clockA;    // the photograph; on the closing screen its picture
+  EndingClock clockB;    // the text lines; on the closing screen the mark
+  EndingClock timer;     // the scrolling text's row; on the closing screen its pacing
 
  private:
   void storyFrame();

@@ -3,6 +3,7 @@
 #include "media/input.h"
 #include "media/music_player.h"
 #include "media/sound_bank.h"
+#include "saves/save_screen.h"
 #include "shell/developer_battle.h"
 #include "shell/ending_screen.h"
 #include "shell/title_screen.h"
@@ -19,6 +20,7 @@ void GameState::reset() {
   script.reset();
   developerBattle.reset();
   title.reset();
+  saveScreen.reset();
   ending.reset();
   input.reset();
   sounds.reset();

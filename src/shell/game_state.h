@@ -11,6 +11,7 @@ class TitleScreen;
 class EndingScreen;
 class DeveloperBattle;
 class ScriptRunner;
+class SaveScreen;
 class Input;
 class MusicPlayer;
 class SoundBank;
@@ -45,9 +46,10 @@ struct GameState {
   int32_t musicTrack = 0;
   int32_t musicElapsedMs = 0;
   std::array<int32_t, 16> treasures{};
-  // What state 4 resumes: a stage, the saved turn and the stage-23 answer
-  // (the developer's --play N --turn T fills it until saved games do).
+  // What state 4 resumes: the summary of save slot `loadSlot`, or the
+  // developer's --play N --turn T [--choice C] (no saved units).
   struct ResumePoint {
+    bool fromSlot = true;
     int32_t stage = 0;
     int32_t turn = 0;
     int32_t choice = 0;
@@ -55,6 +57,7 @@ struct GameState {
   ResumePoint resume;
 
   std::unique_ptr<TitleScreen> title;
+  std::unique_ptr<SaveScreen> saveScreen;  // made after the fonts, kept to the window's end
   std::unique_ptr<EndingScreen> ending;
   std::unique_ptr<ScriptRunner> script;              // the running stage's script, which owns its battle scene
   std::unique_ptr<DeveloperBattle> developerBattle;  // the developer entry --stage N

@@ -21,6 +21,8 @@
 #include "rules/random.h"
 #include "rules/stage_table.h"
 #include "rules/stage_treasures.h"
+#include "saves/save_files.h"
+#include "saves/save_screen.h"
 #include "shell/data_folder.h"
 #include "shell/developer_battle.h"
 #include "shell/display.h"
@@ -95,6 +97,13 @@ void stepPrepareStage() {
 void stepResumeSave() {
   game.script.reset();
   StopMusic();
+  if (game.resume.fromSlot) {
+    // The slot's file is read again: one gone since the list was read is
+    // the damaged message when its full load comes.
+    ReadSave(game.loadSlot, SaveRead::Summary);
+    const SlotSummary& slot = slotSummaries[static_cast<std::size_t>(game.loadSlot)];
+    game.resume = {true, slot.stage, slot.turn, slot.choice};
+  }
   game.stage = game.resume.stage;
   story.scriptChoice = game.resume.choice;
   game.nextStage = NextStageAfter(game.stage);
@@ -105,7 +114,7 @@ void stepResumeSave() {
   game.script = std::make_unique<ScriptRunner>(game.stage, game.resume.turn, display);
   BattleScene& scene = game.script->scene();
   scene.menu->turn = game.resume.turn;
-  // The saved units and tables are read into the new scene with saved games.
+  if (game.resume.fromSlot) ReadSave(game.loadSlot, SaveRead::Full);
   scene.state = 0;
   game.state = kStateStageRun;
 }
@@ -232,7 +241,7 @@ void startPlaying(const DeveloperStart& start) {
     game.state = kStateStartStage;
     return;
   }
-  game.resume = {start.playStage, start.playTurn, start.playChoice};
+  game.resume = {false, start.playStage, start.playTurn, start.playChoice};
   game.state = kStateResumeSave;
 }
 
@@ -275,6 +284,9 @@ ShellExit RunGame(uint32_t seed, DeveloperStart start, const std::function<void(
   if (!StartDisplay(640, 480, 16)) return {1, ExitReason::Startup};
   seedRandom(seed);
   LoadFonts();
+  // The save screen reads the slots' summaries once, for the whole run.
+  connectSaveScreen();
+  game.saveScreen = std::make_unique<SaveScreen>();
   if (start.skipOpening && game.state == kStateOpening) {
     game.state = kStateTitle;
     StartMusic(2);
@@ -319,6 +331,7 @@ ShellExit RunGame(uint32_t seed, DeveloperStart start, const std::function<void(
   game.developerBattle.reset();
   game.script.reset();
   game.title.reset();
+  game.saveScreen.reset();
   game.sounds.reset();
   game.input.reset();
   game.music.reset();

@@ -1,10 +1,10 @@
 #include "shell/shell_state.h"
 
+#include "saves/saves_state.h"
 #include "shell/display.h"
 #include "shell/game_state.h"
 #include "shell/state_trail.h"
 #include "shell/title_screen.h"
-#include "saves/saves_state.h"
 
 namespace kestrel {
 

@@ -6,6 +6,8 @@
 #include "media/input.h"
 #include "media/sound_bank.h"
 #include "rules/party.h"
+#include "saves/save_screen.h"
+#include "shell/display.h"
 #include "shell/game_state.h"
 #include "shell/music.h"
 #include "story/story_globals.h"
@@ -43,9 +45,16 @@ void connectBattleHost(int stage) {
     game.musicTrack = 0;
   };
   battleHost.newGame = [] { StartNewGame(); };
-  // The load screen comes with saved games.
-  battleHost.openSaveScreen = nullptr;
-  battleHost.saveScreenFrame = nullptr;
+  // The system menu's save and load, and the game-over screen's load, run
+  // the game's one save screen with the battle's cursor.
+  battleHost.openSaveScreen = [](int mode) {
+    if (!game.saveScreen) return false;
+    game.saveScreen->open(static_cast<int8_t>(mode));
+    return true;
+  };
+  battleHost.saveScreenFrame = [](int x, int y) {
+    return game.saveScreen && game.input && game.saveScreen->hostFrame(*game.input, *display.drawTarget, x, y);
+  };
   battleHost.quitGame = &quitGame;
   battleHost.changeStage = [](int s) { game.stage = s; };
 }
@@ -64,6 +73,14 @@ void connectStoryHost() {
 void connectStageHosts(int stage) {
   connectBattleHost(stage);
   connectStoryHost();
+}
+
+void connectSaveScreen() {
+  saveScreenHost.load = [](int slotIndex) {
+    game.loadSlot = static_cast<int8_t>(slotIndex);
+    game.resume.fromSlot = true;
+    game.state = kStateResumeSave;
+  };
 }
 
 void StartNewGame() {

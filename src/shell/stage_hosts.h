@@ -7,6 +7,9 @@ namespace kestrel {
 // dialog, the game-over screen's choices and the script's stage changes.
 void connectStageHosts(int stage);
 
+// The save screen's load: the chosen slot is resumed by state 4.
+void connectSaveScreen();
+
 // The title's and the game-over screen's New game: the start-of-game party,
 // stage 1, no gold, no stage entered, the stage rules at their start.
 void StartNewGame();

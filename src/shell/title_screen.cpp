@@ -7,6 +7,7 @@
 #include "media/sound_bank.h"
 #include "platform/fatal_error.h"
 #include "rules/party.h"
+#include "saves/save_screen.h"
 #include "shell/display.h"
 #include "shell/game_state.h"
 #include "shell/music.h"
@@ -65,9 +66,12 @@ void TitleScreen::Frame() {
   display.drawTarget->bltFast(0, 0, *titlePicture->sp_surface, nullptr, false);
 
   if (loadOpen) {
-    // The save screen's load view runs over the title; until it exists the
-    // view closes at once, as it does when the save screen's mode is 0.
-    loadOpen = 0;
+    // The save screen's load view runs over the title with the title's
+    // cursor until it closes (a slot loaded, or a right click).
+    if (!game.saveScreen || !game.input ||
+        !game.saveScreen->hostFrame(*game.input, *display.drawTarget, cursorX, cursorY)) {
+      loadOpen = 0;
+    }
     drawCursor();
     return;
   }
@@ -85,6 +89,7 @@ void TitleScreen::choose(int entry) {
       break;
     case kTitleLoadGame:
       loadOpen = 1;
+      if (game.saveScreen) game.saveScreen->open(SaveScreen::kLoadMode);
       PlayEffect(kSoundChoose);
       break;
     case kTitleReplayOpening:

@@ -25,7 +25,7 @@ class SkipOpeningRun : public ::testing::Test {
   static void SetUpTestSuite() {
     data_ = new TempFolder;
     media_ = new TempFolder;
-    auto r = runProgram(builtProgram("kestrel-forge"), {data_->path().string(), "--only", "menu,fonts,sounds"},
+    auto r = runProgram(builtProgram("kestrel-forge"), {data_->path().string(), "--only", "menu,fonts,sounds,saves"},
                         data_->path());
     ASSERT_EQ(r.exitCode, 0) << r.err;
     r = runProgram(builtProgram("kestrel-forge"), {media_->path().string(), "--only", "movie"}, media_->path());

@@ -20,10 +20,10 @@ using testing::TempFolder;
 
 TEST(StageViewRun, EdgeScrollingMovesTheCameraOverTheForgedMap) {
   TempFolder data;
-  const auto forged = runProgram(
-      builtProgram("kestrel-forge"),
-      {data.path().string(), "--only", "menu,fonts,sounds,maps,battle,battle_menu,effects,units,charinfo,dialogue"},
-      data.path());
+  const auto forged = runProgram(builtProgram("kestrel-forge"),
+                                 {data.path().string(), "--only",
+                                  "menu,fonts,sounds,saves,maps,battle,battle_menu,effects,units,charinfo,dialogue"},
+                                 data.path());
   ASSERT_EQ(forged.exitCode, 0) << forged.err;
   for (const char* stage : {"1", "47"}) {
     TempFolder scratch;

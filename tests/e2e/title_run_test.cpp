@@ -22,7 +22,7 @@ class TitleRun : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     data_ = new TempFolder;
-    const auto r = runProgram(builtProgram("kestrel-forge"), {data_->path().string(), "--only", "menu,fonts,sounds"},
+    const auto r = runProgram(builtProgram("kestrel-forge"), {data_->path().string(), "--only", "menu,fonts,sounds,saves"},
                               data_->path());
     ASSERT_EQ(r.exitCode, 0) << r.err;
   }
@@ -205,7 +205,7 @@ namespace {
 TEST(WindowedRun, SdlFrontRunsOnTheDummyDriver) {
   testing::TempFolder scratch;
   const auto forged = runProgram(builtProgram("kestrel-forge"),
-                                 {scratch.path().string(), "--only", "menu,fonts,sounds"}, scratch.path());
+                                 {scratch.path().string(), "--only", "menu,fonts,sounds,saves"}, scratch.path());
   ASSERT_EQ(forged.exitCode, 0) << forged.err;
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   for (const char* layout : {"565", "555", "565r"}) {

@@ -97,7 +97,7 @@ class SdlGame : public ::testing::Test {
   static void SetUpTestSuite() {
     data_ = new TempFolder;
     const auto r = testing::runProgram(testing::builtProgram("kestrel-forge"),
-                                       {data_->path().string(), "--only", "menu,fonts,sounds"}, data_->path());
+                                       {data_->path().string(), "--only", "menu,fonts,sounds,saves"}, data_->path());
     ASSERT_EQ(r.exitCode, 0) << r.err;
   }
   static void TearDownTestSuite() {

@@ -14,7 +14,7 @@
 
 namespace kestrel::testing {
 
-// Forges `kinds` ("menu,fonts,sounds") into a new folder; a forge that fails
+// Forges `kinds` ("menu,fonts,sounds,saves") into a new folder; a forge that fails
 // fails the test that asked and leaves the folder as far as it got.
 inline std::unique_ptr<TempFolder> forgeKinds(const std::string& kinds) {
   auto folder = std::make_unique<TempFolder>();
@@ -24,6 +24,6 @@ inline std::unique_ptr<TempFolder> forgeKinds(const std::string& kinds) {
 }
 
 // The kinds a run of the title needs.
-inline constexpr const char* kTitleKinds = "menu,fonts,sounds";
+inline constexpr const char* kTitleKinds = "menu,fonts,sounds,saves";
 
 }  // namespace kestrel::testing

@@ -60,8 +60,7 @@ TEST_F(MarketPictures, EachAtItsSizeKeyedButTheBackground) {
     EXPECT_EQ(picture.height, p.height);
     if (std::string(p.name) == L::kBack.name)
       EXPECT_EQ(painted(picture, {0, 0, p.width, p.height}), p.width * p.height);
-    else
-      EXPECT_EQ(picture.at(0, 0), 0) << "the key at the top-left";
+    else EXPECT_EQ(picture.at(0, 0), 0) << "the key at the top-left";
   }
 }
 
@@ -71,9 +70,9 @@ TEST_F(MarketPictures, EveryPieceTheCampCutsIsPainted) {
   for (const Rect& whole : {L::kStatusPanel, L::kEquipmentPanel, L::kItemsPanel, L::kBuyLit, L::kSellLit})
     EXPECT_EQ(painted(res, whole), area(whole)) << whole.left << ", " << whole.top;
   // Copied with the key: something to see.
-  for (const Rect& piece : {L::kWelcomeBig, L::kWelcomeSmall, L::kHoverBar, L::kSelectedBar, L::kScrollKnob,
-                            L::kSlotMark, L::kStockMark, L::kTabFrame, L::kGiveMark, L::kWornMenu, L::kBagMenu,
-                            L::kMenuLit, L::kStatBox, L::kGivePrompt})
+  for (const Rect& piece :
+       {L::kWelcomeBig, L::kWelcomeSmall, L::kHoverBar, L::kSelectedBar, L::kScrollKnob, L::kSlotMark, L::kStockMark,
+        L::kTabFrame, L::kGiveMark, L::kWornMenu, L::kBagMenu, L::kMenuLit, L::kStatBox, L::kGivePrompt})
     EXPECT_GT(painted(res, piece), area(piece) / 10) << piece.left << ", " << piece.top;
   for (const L::ModeButton& b : L::kModeButtons) {
     EXPECT_GT(painted(res, {b.sourceX, L::kCurrentSourceTop, b.sourceX + b.width, L::kCurrentSourceBottom}),

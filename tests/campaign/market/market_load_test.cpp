@@ -41,9 +41,9 @@ TEST_F(MarketLoad, AMissingOrDamagedPictureEndsWithItsMessage) {
     bool damaged;  // else missing
     const char* message;
   } cases[] = {
-      {L::kBack, false, "Market->>mBack"},      {L::kCursor, true, "Market->>mPt"},
-      {L::kRes, true, "Market->>mRes"},         {L::kPlayer, false, "mPlayer Surface creat faild."},
-      {L::kText, false, "Market->>mGtext"},     {L::kItems, true, "Market->>mItem"},
+      {L::kBack, false, "Market->>mBack"},  {L::kCursor, true, "Market->>mPt"},
+      {L::kRes, true, "Market->>mRes"},     {L::kPlayer, false, "mPlayer Surface creat faild."},
+      {L::kText, false, "Market->>mGtext"}, {L::kItems, true, "Market->>mItem"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);

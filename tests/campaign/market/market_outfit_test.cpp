@@ -37,12 +37,11 @@ TEST_F(MarketOutfit, FightingClothesFitEveryoneOtherArmourOnlyItsRange) {
     int character, item;
     bool fits;
   } cases[] = {
-      {3, 189, true},   // armour range 176..186
-      {0, 189, true},   // 191..201
-      {1, 189, true},   // 187..191
-      {3, 191, false},  // outside 176..186
-      {3, 186, true},
-      {0, 112, false},  // a weapon of another range
+      {3, 189, true},                    // armour range 176..186
+      {0, 189, true},                    // 191..201
+      {1, 189, true},                    // 187..191
+      {3, 191, false},                   // outside 176..186
+      {3, 186, true},  {0, 112, false},  // a weapon of another range
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "character " << c.character << " item " << c.item);

@@ -78,11 +78,11 @@ TEST_F(MarketTrade, AFullBagRefusesBuyingTakingOffAndReceiving) {
   click(*m, 40, 370);  // buy for character 0
   click(*m, kSlotX, wornY(0));
   idle(*m, 400);
-  click(*m, kMenuX, menuY(1));  // take the weapon off
+  click(*m, kMenuX, menuY(1));                    // take the weapon off
   click(*m, L::kTabLeft + L::kTabPitch + 5, 30);  // character 1
   click(*m, kSlotX, bagY(0));
   idle(*m, 400);
-  click(*m, kMenuX, menuY(2));  // give ...
+  click(*m, kMenuX, menuY(2));     // give ...
   click(*m, L::kTabLeft + 5, 30);  // ... to character 0
   EXPECT_EQ(m->items[0], fullBag);
   EXPECT_EQ(m->items[1][4], 27) << "the giver keeps what could not be given";

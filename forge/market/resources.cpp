@@ -119,8 +119,11 @@ void modeButtons(PxrPicture& sheet) {
 void welcomePanels(PxrPicture& sheet) {
   Canvas big = Canvas::transparent(L::kWelcomeBig.width(), L::kWelcomeBig.height());
   drawFrame(big, sized(L::kWelcomeBig));
-  letterIn(big, {20, 30, big.width() - 20, 60}, word("welcome.line1"), headingStyle(16), Align::Centre, 10);
-  letterIn(big, {20, 76, big.width() - 20, 104}, word("welcome.line2"), labelStyle(13), Align::Centre, 9);
+  // The sign lands over the panel's upper left (at screen 105, 73), so the
+  // words stand below and beside it.
+  const int signRight = L::kWelcomeSmallX - L::kWelcomeBigX + L::kWelcomeSmall.width();
+  letterIn(big, {signRight + 8, 42, big.width() - 12, 90}, word("welcome.line1"), headingStyle(15), Align::Centre, 9);
+  letterIn(big, {16, 104, big.width() - 16, 128}, word("welcome.line2"), labelStyle(13), Align::Centre, 9);
   put(sheet, big, L::kWelcomeBig, L::kWelcomeBigX, L::kWelcomeBigY);
   Canvas small = Canvas::transparent(L::kWelcomeSmall.width(), L::kWelcomeSmall.height());
   drawFrame(small, sized(L::kWelcomeSmall));

@@ -86,12 +86,12 @@ void Market::drawWelcome(Surface& target, int32_t frameDeltaMs) {
 
 void Market::drawButtons(Surface& target) {
   for (const L::ModeButton& b : L::kModeButtons) {
+    if (b.mode == hover)
+      keyed(target, b.drawX, L::kHoverButtonY, *mRes,
+            Rect{b.sourceX, L::kHoverSourceTop, b.sourceX + b.width, L::kHoverSourceBottom});
     if (b.mode == mode)
       keyed(target, b.drawX, L::kCurrentButtonY, *mRes,
             Rect{b.sourceX, L::kCurrentSourceTop, b.sourceX + b.width, L::kCurrentSourceBottom});
-    if (b.mode == hover && b.mode != mode)
-      keyed(target, b.drawX, L::kHoverButtonY, *mRes,
-            Rect{b.sourceX, L::kHoverSourceTop, b.sourceX + b.width, L::kHoverSourceBottom});
   }
 }
 

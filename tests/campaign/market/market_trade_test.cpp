@@ -167,5 +167,29 @@ TEST_F(MarketTrade, LeavingWritesBackGoldAndSlotsButNotTheRecords) {
   EXPECT_EQ(party.CharacterRoster, roster);
 }
 
+// A list longer than its ten rows scrolls a row a click on its bar, below
+// the knob down and above it up, no further than its last entry.
+TEST_F(MarketTrade, TheShopListScrollsOneRowAClickWithinItsEntries) {
+  std::array<EquipmentStockRow, kCampCount> rows = EquipmentStock;
+  rows[0] = {12, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52};
+  CampTables tables;
+  tables.equipment = &rows;
+  auto m = openCamp(kCampStage, tables);
+  enterMode(*m, market_mode::kEquipment);
+  const int barX = L::kShopTrack.left + 3;
+  for (int step = 0; step < 4; ++step) {
+    idle(*m, 400);
+    click(*m, barX, L::kShopTrack.bottom - 2);
+  }
+  EXPECT_EQ(m->shopScroll, 2) << "twelve entries in ten rows";
+  idle(*m, 400);
+  click(*m, kRowX, shopY(9));
+  ASSERT_EQ(m->selection, S::kShopEquipment);
+  EXPECT_EQ(m->shopRow, 11);
+  idle(*m, 400);
+  click(*m, barX, L::kShopTrack.top + 1);
+  EXPECT_EQ(m->shopScroll, 1);
+}
+
 }  // namespace
 }  // namespace kestrel::testing

@@ -75,6 +75,7 @@ void Market::equipmentInput(bool clicked, bool twice) {
   const int visible = std::min(L::kShopRows, static_cast<int>(entries.size()));
   if (const int row = shopRowAt(cursorX, cursorY); row >= 0) {
     if (row >= visible) return;
+    giving = false;
     selection = S::kShopEquipment;
     shopRow = shopScroll + row;
     if (twice) buyEquipment(shopRow);
@@ -115,7 +116,7 @@ void Market::equipmentInput(bool clicked, bool twice) {
 void Market::tabClicked(int n) {
   if (n >= partyCount) return;
   PlayEffect(kClickSound);
-  if (giving) {
+  if (giving && (selection == S::kWornSlot || selection == S::kBagSlot)) {
     const int giver = selectedCharacter();
     const int receiver = partyMember(n);
     giving = false;
@@ -123,12 +124,13 @@ void Market::tabClicked(int n) {
     selection = S::kNone;
     return;
   }
+  giving = false;
   characterIndex = n;
   if (selection != S::kShopEquipment) selection = S::kNone;
 }
 
-// Worn item: 0 nothing, 1 take off, 2 give, 3 sell. Bag item: 0 equip,
-// 1 close, 2 give, 3 sell.
+// Worn item: 0 nothing, 1 take off, 2 give (the receiver's tab comes next),
+// 3 sell. Bag item: 0 equip, 1 close, 2 give, 3 sell.
 void Market::slotMenuChoice(int row) {
   PlayEffect(kClickSound);
   const int c = selectedCharacter();
@@ -137,6 +139,7 @@ void Market::slotMenuChoice(int row) {
     giving = true;
     return;
   }
+  if (!worn && row == 1) return;  // the menu closes, the bag slot stays chosen
   if (worn && row == 1) takeOff(c, selectedSlot);
   if (!worn && row == 0) equipFromBag(c, selectedSlot);
   if (row == 3) worn ? sellWorn(c, selectedSlot) : sellBag(c, selectedSlot);

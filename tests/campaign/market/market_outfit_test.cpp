@@ -86,6 +86,19 @@ TEST_F(MarketOutfit, GivingFromTheBagClosesItUpAndTheTabsChooseByPartyPlace) {
   EXPECT_EQ(m->items[3][4], 21);
   click(*m, L::kTabLeft + 4 * L::kTabPitch + 5, 30);  // past the four with the party
   EXPECT_EQ(m->selectedCharacter(), 2);
+  // A gift waiting for its receiver ends when a shop row is chosen instead.
+  idle(*m, 400);
+  click(*m, 470, L::kBagTop + 5);
+  idle(*m, 400);
+  click(*m, 330, L::kMenuTop + 2 * L::kMenuPitch + 5);
+  ASSERT_TRUE(m->giving);
+  click(*m, 40, L::kShopTop + 5);
+  EXPECT_FALSE(m->giving);
+  idle(*m, 400);
+  click(*m, L::kTabLeft + 3 * L::kTabPitch + 5, 30);
+  EXPECT_EQ(m->selectedCharacter(), 3);
+  EXPECT_EQ(m->items[2], (ItemSlots{41, 191, 0, 0, 22, 23, 0, 0, 0, 0}));
+  EXPECT_EQ(m->items[3][5], 0);
 }
 
 }  // namespace

@@ -92,6 +92,7 @@ TEST_F(MarketOutfit, GivingFromTheBagClosesItUpAndTheTabsChooseByPartyPlace) {
   idle(*m, 400);
   click(*m, 330, L::kMenuTop + 2 * L::kMenuPitch + 5);
   ASSERT_TRUE(m->giving);
+  idle(*m, 400);
   click(*m, 40, L::kShopTop + 5);
   EXPECT_FALSE(m->giving);
   idle(*m, 400);

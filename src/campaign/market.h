@@ -177,7 +177,10 @@ class Market {
   void sellBag(int character, int bagSlot);
   bool buyConsumable(int entry);
   void sellConsumable(int row);
-  int price(int item) const { return tables_.prices[static_cast<std::size_t>(item)]; }
+  // An item's price; an id outside the item table is worth nothing.
+  int price(int item) const {
+    return item >= 0 && item < kItemCount ? tables_.prices[static_cast<std::size_t>(item)] : 0;
+  }
 
  private:
   void drawWelcome(Surface& target, int32_t frameDeltaMs);

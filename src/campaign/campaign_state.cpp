@@ -1,5 +1,6 @@
 #include "campaign/campaign_state.h"
 
+#include "campaign/market.h"
 #include "campaign/world_position.h"
 #include "story/story_state.h"
 
@@ -7,6 +8,8 @@ namespace kestrel {
 
 void resetCampaignState() {
   worldPosition.reset();
+  marketHost.reset();
+  marketClock.reset();
   resetStoryState();
 }
 

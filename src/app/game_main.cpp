@@ -83,7 +83,8 @@ ShellExit runGuarded(uint32_t seed, const GameOptions& o, const std::function<vo
   ShellExit result;
   try {
     result =
-        RunGame(seed, {o.ending, o.stage, placementsOf(o), o.skipOpening, o.play, o.turn, o.choice}, beforeTeardown);
+        RunGame(seed, {o.ending, o.stage, placementsOf(o), o.skipOpening, o.play, o.turn, o.choice, o.camp, o.gold},
+                beforeTeardown);
   } catch (const FatalErrorExit&) {
     result = {1, ExitReason::Fatal};
   }

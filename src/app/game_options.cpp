@@ -122,6 +122,15 @@ void declareGameOptions(CLI::App& app, GameOptions& o, std::vector<std::string>&
       ->type_name("1|2")
       ->transform(wholeNumber(1, 2))
       ->needs("--play");
+  app.add_option("--camp", o.camp, "open stage N's camp (or its world map when it has none) for a new game's party")
+      ->type_name("N")
+      ->transform(wholeNumber(1, 87))
+      ->excludes("--stage")
+      ->excludes("--play");
+  app.add_option("--gold", o.gold, "with --camp: the party's gold")
+      ->type_name("G")
+      ->transform(wholeNumber(0, 99999999))
+      ->needs("--camp");
   app.add_option("--ending", o.ending, "play the ending of the first or the second story at once")
       ->type_name("1|2")
       ->transform(wholeNumber(1, 2));

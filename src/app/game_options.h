@@ -32,6 +32,8 @@ struct GameOptions {
   int play = 0;       // --play N: stage N from its script
   int turn = 0;       // --turn T: resumed at turn T
   int choice = 0;     // --choice C: the stage-23 answer
+  int camp = 0;       // --camp N: stage N's camp for a new game's party
+  int gold = 0;       // --gold G: with --camp, the party's gold
   std::filesystem::path record;
   // headless runs
   int frames = -1;

@@ -10,8 +10,8 @@
 #include "launcher/launcher_resources.h"
 #include "launcher/menu_layout.h"
 #include "launcher/window_icon.h"
-#include "platform/diagnostics.h"
 #include "platform/command_line.h"
+#include "platform/diagnostics.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/headless_wave_log.h"
 #include "platform/sdl/sdl_backend.h"
@@ -64,8 +64,8 @@ int runHeadless(const LauncherOptions& o) {
     if (exit.code == 0) exit.code = 1;
   }
   if (!o.dump.empty()) {
-    const LauncherDump dump{hotItems, sounds.played(), starter.started(), backend.frame(), exit.code,
-                            std::string(exitReasonName(exit.reason))};
+    const LauncherDump dump{hotItems,        sounds.played(), starter.started(),
+                            backend.frame(), exit.code,       std::string(exitReasonName(exit.reason))};
     if (const auto written = writeLauncherDump(o.dump, dump); !written) {
       std::fprintf(stderr, "kestrel-launcher: %s\n", printable(written.error().reason).c_str());
       return 2;

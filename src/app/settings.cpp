@@ -12,11 +12,11 @@ std::filesystem::path xdgFolder(const char* variable, const char* fallbackUnderH
 }
 }  // namespace
 
-std::filesystem::path defaultSettingsFile() { return xdgFolder("XDG_CONFIG_HOME", ".config") / "kestrel" / "kestrel.cfg"; }
-
-std::filesystem::path defaultSavesFolder() {
-  return xdgFolder("XDG_DATA_HOME", ".local/share") / "kestrel" / "saves";
+std::filesystem::path defaultSettingsFile() {
+  return xdgFolder("XDG_CONFIG_HOME", ".config") / "kestrel" / "kestrel.cfg";
 }
+
+std::filesystem::path defaultSavesFolder() { return xdgFolder("XDG_DATA_HOME", ".local/share") / "kestrel" / "saves"; }
 
 Result<std::vector<cli::SettingLine>> readSettingsFile(const std::filesystem::path& file) {
   KESTREL_ASSIGN_OR_RETURN(const auto text, cli::readSettingsText(file));

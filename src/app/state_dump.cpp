@@ -5,6 +5,7 @@
 #include "app/battle_dump.h"
 #include "app/story_dump.h"
 #include "battle/script_link.h"
+#include "campaign/market.h"
 #include "shell/developer_battle.h"
 #include "shell/game_state.h"
 #include "shell/state_trail.h"
@@ -14,6 +15,23 @@ namespace kestrel {
 
 // An ordered object keeps the fields in the order they are set here, so every
 // dump lists them alike and a diff of two runs lines up.
+namespace {
+
+// The camp as the player sees it: which camp, the mode and the choices.
+nlohmann::ordered_json campDumpJson(const Market& m) {
+  nlohmann::ordered_json j;
+  j["campNumber"] = m.campNumber;
+  j["mode"] = m.mode;
+  j["sliding"] = m.sliding;
+  j["selection"] = m.selection;
+  j["character"] = m.characterIndex;
+  j["partyCount"] = m.partyCount;
+  j["gold"] = m.gold;
+  return j;
+}
+
+}  // namespace
+
 nlohmann::ordered_json stateDumpJson() {
   nlohmann::ordered_json j;
   j["state"] = game.state;
@@ -28,6 +46,8 @@ nlohmann::ordered_json stateDumpJson() {
   j["musicElapsedMs"] = game.musicElapsedMs;
   j["treasures"] = game.treasures;
   j["party"] = partyDumpJson();
+  j["slots"] = slotsDumpJson();
+  if (game.market) j["camp"] = campDumpJson(*game.market);
   if (game.developerBattle) j["battle"] = battleDumpJson(game.developerBattle->scene());
   if (game.script) {
     j["story"] = storyDumpJson(*game.script);

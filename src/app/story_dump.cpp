@@ -8,6 +8,7 @@
 #include "battle/script_link.h"
 #include "battle/transitions.h"
 #include "rules/party.h"
+#include "saves/save_files.h"
 #include "story/script_runner.h"
 #include "text/text_encoding.h"
 
@@ -107,6 +108,13 @@ Json storyDumpJson(const ScriptRunner& runner) {
   if (scene.dialogue) j["dialogue"] = dialogueJson(*scene.dialogue);
   if (scene.scriptSprites) j["actors"] = actorsJson(*scene.scriptSprites);
   return j;
+}
+
+Json slotsDumpJson() {
+  Json slots = Json::array();
+  for (const SlotSummary& s : slotSummaries)
+    slots.push_back({{"stage", s.stage}, {"turn", s.turn}, {"stagesEntered", s.stagesEntered}, {"choice", s.choice}});
+  return slots;
 }
 
 Json partyDumpJson() {

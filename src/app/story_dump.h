@@ -14,4 +14,7 @@ nlohmann::ordered_json storyDumpJson(const ScriptRunner& runner);
 // The party's tables: the gold, the consumable stock and the roster.
 nlohmann::ordered_json partyDumpJson();
 
+// The save slots' summaries as the load screen lists them.
+nlohmann::ordered_json slotsDumpJson();
+
 }  // namespace kestrel

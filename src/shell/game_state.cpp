@@ -1,5 +1,6 @@
 #include "shell/game_state.h"
 
+#include "campaign/market.h"
 #include "media/input.h"
 #include "media/music_player.h"
 #include "media/sound_bank.h"
@@ -17,6 +18,7 @@ GameState::GameState() = default;
 GameState::~GameState() = default;
 
 void GameState::reset() {
+  market.reset();
   script.reset();
   developerBattle.reset();
   title.reset();

@@ -12,6 +12,7 @@ class EndingScreen;
 class DeveloperBattle;
 class ScriptRunner;
 class SaveScreen;
+class Market;
 class Input;
 class MusicPlayer;
 class SoundBank;
@@ -59,6 +60,7 @@ struct GameState {
   std::unique_ptr<TitleScreen> title;
   std::unique_ptr<SaveScreen> saveScreen;  // made after the fonts, kept to the window's end
   std::unique_ptr<EndingScreen> ending;
+  std::unique_ptr<Market> market;                    // the camp of the stage being prepared
   std::unique_ptr<ScriptRunner> script;              // the running stage's script, which owns its battle scene
   std::unique_ptr<DeveloperBattle> developerBattle;  // the developer entry --stage N
   std::unique_ptr<Input> input;

@@ -8,6 +8,7 @@
 #include "battle/battle_shared.h"
 #include "battle/script_link.h"
 #include "battle/stage_end.h"
+#include "campaign/market.h"
 #include "media/font_sheets.h"
 #include "media/input.h"
 #include "media/movie_player.h"
@@ -86,9 +87,15 @@ void stepPrepareStage() {
   game.nextStage = NextStageAfter(game.stage);
   game.stagesEntered += 1;
   story.lateStory = isLateStory(game.stage);
-  // The camp of the stage comes with the campaign; until then no stage has
-  // one and the world map follows at once.
-  game.state = kStateLeaveCamp;
+  connectCampHost();
+  game.market = std::make_unique<Market>(game.stage, display);
+  if (game.market->campNumber == kNoCamp) {
+    game.state = kStateLeaveCamp;
+    return;
+  }
+  // The camp starts its own music (track 3) as it opens.
+  game.state = kStateCamp;
+  ClearBackBuffer();
 }
 
 // State 4: the stage of the resume point, continued at its turn: the
@@ -171,10 +178,21 @@ void stepReturnToTitle() {
   game.stage = 1;
 }
 
-void stepCamp() { PresentFrame(); }
+// State 9: the camp takes the mouse and draws itself.
+void stepCamp() {
+  if (game.market) {
+    marketHost.input = game.input.get();
+    game.market->input(game.frameDeltaMs);
+    game.market->draw(game.frameDeltaMs);
+  }
+  PresentFrame();
+}
 
+// State 10: the camp's purchases and changes go back to the party as it
+// closes. The world map comes with the campaign; until then the stage
+// starts at once.
 void stepLeaveCamp() {
-  // The world map comes with the campaign; until then the stage starts at once.
+  game.market.reset();
   game.state = kStateStartStage;
 }
 
@@ -245,6 +263,17 @@ void startPlaying(const DeveloperStart& start) {
   game.state = kStateResumeSave;
 }
 
+// The developer's --camp N: stage N prepared as after the stage before it,
+// for a new game's party with the gold given.
+void startAtCamp(const DeveloperStart& start) {
+  game.title.reset();
+  newGameParty();
+  party.partyGold = start.campGold;
+  game.stage = start.campStage;
+  game.stagesEntered = 0;
+  game.state = kStatePrepareStage;
+}
+
 }  // namespace
 
 bool ShellWindowProc(const WindowMessage& m) {
@@ -296,6 +325,7 @@ ShellExit RunGame(uint32_t seed, DeveloperStart start, const std::function<void(
     game.state = kStatePrepareStage;
   }
   if (start.playStage != 0) startPlaying(start);
+  if (start.campStage != 0) startAtCamp(start);
   int refused = 0;
   if (start.viewStage != 0) {
     game.title.reset();
@@ -330,6 +360,7 @@ ShellExit RunGame(uint32_t seed, DeveloperStart start, const std::function<void(
   game.musicTrack = 0;
   game.developerBattle.reset();
   game.script.reset();
+  game.market.reset();
   game.title.reset();
   game.saveScreen.reset();
   game.sounds.reset();

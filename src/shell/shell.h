@@ -31,6 +31,10 @@ struct DeveloperStart {
   int playStage = 0;
   int playTurn = 0;
   int playChoice = 0;
+  // --camp N [--gold G]: stage N prepared for a new game's party with G gold
+  // (its camp, or the world map when it has none).
+  int campStage = 0;
+  int campGold = 0;
 };
 
 // `beforeTeardown` is called once the game has ended, before the window's

@@ -3,6 +3,7 @@
 
 #include "battle/battle_shared.h"
 #include "battle/stage_end.h"
+#include "campaign/market.h"
 #include "media/input.h"
 #include "media/sound_bank.h"
 #include "rules/party.h"
@@ -73,6 +74,12 @@ void connectStoryHost() {
 void connectStageHosts(int stage) {
   connectBattleHost(stage);
   connectStoryHost();
+}
+
+void connectCampHost() {
+  marketHost.input = game.input.get();
+  marketHost.startMusic = [](int track) { StartMusic(track); };
+  marketHost.openWorldMap = [] { game.state = kStateLeaveCamp; };
 }
 
 void connectSaveScreen() {

@@ -7,6 +7,9 @@ namespace kestrel {
 // dialog, the game-over screen's choices and the script's stage changes.
 void connectStageHosts(int stage);
 
+// The camp's answers: the mouse, the music, and leaving for the world map.
+void connectCampHost();
+
 // The save screen's load: the chosen slot is resumed by state 4.
 void connectSaveScreen();
 

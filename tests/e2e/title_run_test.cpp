@@ -22,8 +22,8 @@ class TitleRun : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     data_ = new TempFolder;
-    const auto r = runProgram(builtProgram("kestrel-forge"), {data_->path().string(), "--only", "menu,fonts,sounds,saves"},
-                              data_->path());
+    const auto r = runProgram(builtProgram("kestrel-forge"),
+                              {data_->path().string(), "--only", "menu,fonts,sounds,saves"}, data_->path());
     ASSERT_EQ(r.exitCode, 0) << r.err;
   }
   static void TearDownTestSuite() {
@@ -125,6 +125,7 @@ TEST_F(TitleRun, DumpHasEveryFieldInItsPlace) {
                                {"musicElapsedMs", "number"},
                                {"treasures", "array"},
                                {"party", "object"},
+                               {"slots", "array"},
                                {"frames", "number"},
                                {"exitCode", "number"},
                                {"exitReason", "string"},

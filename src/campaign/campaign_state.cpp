@@ -1,5 +1,6 @@
 #include "campaign/campaign_state.h"
 
+#include "campaign/world_map.h"
 #include "campaign/world_position.h"
 #include "story/story_state.h"
 
@@ -7,6 +8,7 @@ namespace kestrel {
 
 void resetCampaignState() {
   worldPosition.reset();
+  worldMapHost.reset();
   resetStoryState();
 }
 

@@ -1,0 +1,102 @@
+// Opening the world map: the pictures, the party's start, the view and the
+// first segment. A stage without a journey only moves the party.
+#include <string_view>
+
+#include "battle/script_link.h"
+#include "campaign/world_map.h"
+#include "campaign/world_map_view.h"
+#include "campaign/world_position.h"
+#include "platform/fatal_error.h"
+
+namespace kestrel {
+
+namespace {
+
+struct MapPicture {
+  std::string_view file;
+  int width;
+  int height;
+  int colorKey;
+  std::string_view missing;  // the fatal text when it does not load
+};
+
+constexpr MapPicture kMap{".\\backgrd\\WorldMap.pxr", 1280, 960, 0, "맵0 화면이 없습니다."};
+constexpr MapPicture kLabels{".\\spr\\location.pxr", 160, 807, 1, "맵1 화면이 없습니다."};
+constexpr MapPicture kWalker{".\\spr\\mini.pxr", 160, 320, 1, "맵2 화면이 없습니다."};
+constexpr MapPicture kLateWalker{".\\spr\\minib.pxr", 160, 320, 1, "맵2 화면이 없습니다."};
+constexpr MapPicture kShip{".\\spr\\minis.pxr", 160, 320, 1, "맵3 화면이 없습니다."};
+constexpr MapPicture kPointer{".\\spr\\pointer.pxr", 80, 80, 1, "맵4 화면이 없습니다."};
+constexpr MapPicture kBattleMark{".\\spr\\bat.pxr", 35, 23, 1, "맵5 화면이 없습니다."};
+
+std::unique_ptr<Sprite> loadMapPicture(const MapPicture& p) {
+  auto sprite = std::make_unique<Sprite>(p.file, 0, 0, 0, 0, 0, p.colorKey);
+  sprite->requireSize(p.width, p.height);
+  if (!sprite->sp_surface) FatalError(p.missing, sprite->failure);
+  return sprite;
+}
+
+// A journey has 1 to 20 points; any other count (a stage without a record)
+// shows none, as a stage that stores the party's place does.
+bool hasJourney(int route) {
+  if (route < 0 || route >= kRouteCount) return false;
+  const int count = RouteTable[static_cast<std::size_t>(route)].pointCount;
+  return count >= 1 && count <= kRoutePoints;
+}
+
+}  // namespace
+
+WorldMap::WorldMap(int stage, Screen& screen) : route(stage - 1), screen_(screen) {
+  if (!hasJourney(route)) {
+    // The party stands where the stage keeps it, and the stage starts.
+    if (route >= 0 && route < kRouteCount && record().pointCount == kRouteToggle) {
+      worldPosition.partyX = record().x[0];
+      worldPosition.partyY = record().y[0];
+    }
+    ended_ = true;
+    if (worldMapHost.setGameState) worldMapHost.setGameState(kStartStageState);
+    if (worldMapHost.stopMusic) worldMapHost.stopMusic(false);
+    return;
+  }
+  loadPictures();
+  takeStartPoint();
+  const ViewOrigin view = chooseView(x_.data(), y_.data(), record().pointCount);
+  viewX = view.x;
+  viewY = view.y;
+  figureX_ = x_[0];
+  figureY_ = y_[0];
+  pointIndex = 1;
+  if (!routeFinished()) prepareSegment();
+  phase = 0;
+  step = 0;
+  loaded = 1;
+  if (worldMapHost.setGameState) worldMapHost.setGameState(kWorldMapState);
+}
+
+void WorldMap::loadPictures() {
+  mapPicture = loadMapPicture(kMap);
+  labels = loadMapPicture(kLabels);
+  figure[0] = loadMapPicture(story.lateStory ? kLateWalker : kWalker);
+  figure[1] = loadMapPicture(kShip);
+  pointer = loadMapPicture(kPointer);
+  battleIcon = loadMapPicture(kBattleMark);
+}
+
+// Point 0 is where the party stands. Stage 1's record keeps the start of the
+// game there, so a new game begins on it; any later stage takes the place
+// the stage before left the party in when that stage had no journey.
+void WorldMap::takeStartPoint() {
+  const RouteRecord& r = record();
+  if (route == 0) {
+    worldPosition.partyX = r.x[0];
+    worldPosition.partyY = r.y[0];
+  } else if (RouteTable[static_cast<std::size_t>(route - 1)].pointCount == kRouteToggle) {
+    worldPosition.partyX = RouteTable[static_cast<std::size_t>(route - 1)].x[0];
+    worldPosition.partyY = RouteTable[static_cast<std::size_t>(route - 1)].y[0];
+  }
+  x_ = r.x;
+  y_ = r.y;
+  x_[0] = worldPosition.partyX;
+  y_[0] = worldPosition.partyY;
+}
+
+}  // namespace kestrel

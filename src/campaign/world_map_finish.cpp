@@ -1,19 +1,16 @@
 // The journey's end: the place's name opens over ten frames and, before a
 // battle, the battle mark appears over the figure.
 #include "campaign/world_map.h"
+#include "campaign/world_map_layout.h"
 #include "campaign/world_map_view.h"
 
 namespace kestrel {
 
 namespace {
 
-// The mark stands on the figure's head; the ship's picture is taller.
-constexpr int kMarkLeft = 36;
-constexpr int kMarkTop = 8;
-constexpr int kShipRaise = 22;
-constexpr int kMarkWidth = 7;
-constexpr int kMarkHeight = 23;
-constexpr int kLastMarkFrame = 4;
+namespace L = world_map_layout;
+// The mark stands on the figure's head and stays on its last frame.
+constexpr int kLastMarkFrame = L::kMarkFrames - 1;
 
 }  // namespace
 
@@ -27,11 +24,11 @@ void WorldMap::drawFinish(const Rect& figureRect) {
     }
   }
   if (r.battleMark != 1) return;
-  const int left = figureRect.left + kMarkLeft;
-  const int top = figureRect.top + kMarkTop - (figureSheet == 1 ? kShipRaise : 0);
-  const int frame = iconFrame * kMarkWidth;
-  if (!blit({left, top, left + kMarkWidth, top + kMarkHeight}, *battleIcon, {frame, 0, frame + kMarkWidth, kMarkHeight},
-            true)) {
+  const int left = figureRect.left + L::kMarkLeft;
+  const int top = figureRect.top + L::kMarkTop - (figureSheet == 1 ? L::kShipRaise : 0);
+  const int frame = iconFrame * L::kMarkWidth;
+  if (!blit({left, top, left + L::kMarkWidth, top + L::kMarkHeight}, *battleIcon,
+            {frame, 0, frame + L::kMarkWidth, L::kMarkHeight}, true)) {
     return;
   }
   if (iconFrame < kLastMarkFrame) ++iconFrame;

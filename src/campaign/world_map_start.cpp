@@ -4,6 +4,7 @@
 
 #include "battle/script_link.h"
 #include "campaign/world_map.h"
+#include "campaign/world_map_layout.h"
 #include "campaign/world_map_view.h"
 #include "campaign/world_position.h"
 #include "platform/fatal_error.h"
@@ -20,13 +21,16 @@ struct MapPicture {
   std::string_view missing;  // the fatal text when it does not load
 };
 
-constexpr MapPicture kMap{".\\backgrd\\WorldMap.pxr", 1280, 960, 0, "맵0 화면이 없습니다."};
-constexpr MapPicture kLabels{".\\spr\\location.pxr", 160, 807, 1, "맵1 화면이 없습니다."};
-constexpr MapPicture kWalker{".\\spr\\mini.pxr", 160, 320, 1, "맵2 화면이 없습니다."};
-constexpr MapPicture kLateWalker{".\\spr\\minib.pxr", 160, 320, 1, "맵2 화면이 없습니다."};
-constexpr MapPicture kShip{".\\spr\\minis.pxr", 160, 320, 1, "맵3 화면이 없습니다."};
-constexpr MapPicture kPointer{".\\spr\\pointer.pxr", 80, 80, 1, "맵4 화면이 없습니다."};
-constexpr MapPicture kBattleMark{".\\spr\\bat.pxr", 35, 23, 1, "맵5 화면이 없습니다."};
+namespace L = world_map_layout;
+
+constexpr MapPicture kMap{L::kMapFile, L::kMapWidth, L::kMapHeight, 0, "맵0 화면이 없습니다."};
+constexpr MapPicture kLabels{L::kLabelFile, L::kLabelsWidth, L::kLabelsHeight, 1, "맵1 화면이 없습니다."};
+constexpr MapPicture kWalker{L::kWalkerFile, L::kFigureWidth, L::kFigureHeight, 1, "맵2 화면이 없습니다."};
+constexpr MapPicture kLateWalker{L::kLateWalkerFile, L::kFigureWidth, L::kFigureHeight, 1, "맵2 화면이 없습니다."};
+constexpr MapPicture kShip{L::kShipFile, L::kFigureWidth, L::kFigureHeight, 1, "맵3 화면이 없습니다."};
+constexpr MapPicture kPointer{L::kPointerFile, L::kPointerSide, L::kPointerSide, 1, "맵4 화면이 없습니다."};
+constexpr MapPicture kBattleMark{L::kBattleMarkFile, L::kMarkFrames* L::kMarkWidth, L::kMarkHeight, 1,
+                                 "맵5 화면이 없습니다."};
 
 std::unique_ptr<Sprite> loadMapPicture(const MapPicture& p) {
   auto sprite = std::make_unique<Sprite>(p.file, 0, 0, 0, 0, 0, p.colorKey);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "campaign/world_map_layout.h"
+
 namespace kestrel {
 
 namespace {
@@ -71,23 +73,15 @@ Rect centredSquare(int x, int y, int size) {
   return {x - size / 2, y - size / 2, x - size / 2 + size, y - size / 2 + size};
 }
 
-namespace {
+namespace L = world_map_layout;
 
-constexpr int kLabelRows = 31;
-constexpr int kNarrowLabels = 24;
-bool wideLabel(int label) { return label > kNarrowLabels; }
-
-}  // namespace
-
-Rect labelSource(int label) {
-  return {0, label * kLabelRows - 30, wideLabel(label) ? 160 : 112, label * kLabelRows + 1};
-}
+Rect labelSource(int label) { return L::labelRect(label); }
 
 Rect labelDestination(int label, int grow, int placeX, int placeY) {
-  const int half = grow * (wideLabel(label) ? 80 : 56) / kLabelSteps;
+  const int half = grow * L::labelWidth(label) / 2 / kLabelSteps;
   // Fully open, the label stands at its own size with its top 51 above the
   // place; on the way the formula's rows, which end one short of that.
-  if (grow >= kLabelSteps) return {placeX - half, placeY - 51, placeX + half, placeY - 51 + kLabelRows};
+  if (grow >= kLabelSteps) return {placeX - half, placeY - 51, placeX + half, placeY - 51 + L::kLabelRows};
   return {placeX - half, placeY - grow * 15 / kLabelSteps - 35, placeX + half, placeY + grow * 15 / kLabelSteps - 35};
 }
 

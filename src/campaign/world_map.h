@@ -57,6 +57,9 @@ class WorldMap {
   // Opens the map for `stage` drawing into `screen`'s draw target, or, for a
   // stage without a journey, only moves the party and starts the stage.
   WorldMap(int stage, Screen& screen);
+  // The same with a route of its own in place of the stage's record (the
+  // stage still names the record looked back on), copied.
+  WorldMap(int stage, const RouteRecord& route, Screen& screen);
   ~WorldMap();
   WorldMap(const WorldMap&) = delete;
   WorldMap& operator=(const WorldMap&) = delete;
@@ -94,7 +97,7 @@ class WorldMap {
   int loaded = 0;
 
  private:
-  const RouteRecord& record() const { return RouteTable[static_cast<std::size_t>(route)]; }
+  const RouteRecord& record() const { return record_; }
   void loadPictures();
   void takeStartPoint();
   void prepareSegment();
@@ -114,6 +117,7 @@ class WorldMap {
   void end();
 
   Screen& screen_;
+  RouteRecord record_{};  // a copy: a route of its own may be a temporary
   std::array<int, kRoutePoints> x_{};
   std::array<int, kRoutePoints> y_{};
   int figureX_ = 0;

@@ -8,6 +8,7 @@
 #include "campaign/world_map_view.h"
 #include "campaign/world_position.h"
 #include "platform/fatal_error.h"
+#include "rules/stage_table.h"
 
 namespace kestrel {
 
@@ -41,18 +42,30 @@ std::unique_ptr<Sprite> loadMapPicture(const MapPicture& p) {
 
 // A journey has 1 to 20 points; any other count (a stage without a record)
 // shows none, as a stage that stores the party's place does.
-bool hasJourney(int route) {
-  if (route < 0 || route >= kRouteCount) return false;
-  const int count = RouteTable[static_cast<std::size_t>(route)].pointCount;
-  return count >= 1 && count <= kRoutePoints;
+bool hasJourney(const RouteRecord& r) { return r.pointCount >= 1 && r.pointCount <= kRoutePoints; }
+
+// Stages outside the table have no journey: an empty record.
+constexpr RouteRecord kNoRoute{};
+
+const RouteRecord& stageRecord(int stage) { return stage >= 1 && stage <= kRouteCount ? routeOf(stage) : kNoRoute; }
+
+// The record of the stage played before `stage`: the next-stage rule skips
+// up to two numbers without a stage, so the look-back skips them too.
+const RouteRecord* stageBefore(int stage) {
+  for (int s = stage - 1; s >= 1 && s >= stage - 3; --s) {
+    if (s <= kRouteCount && isStageNumber(s)) return &routeOf(s);
+  }
+  return nullptr;
 }
 
 }  // namespace
 
-WorldMap::WorldMap(int stage, Screen& screen) : route(stage - 1), screen_(screen) {
-  if (!hasJourney(route)) {
+WorldMap::WorldMap(int stage, Screen& screen) : WorldMap(stage, stageRecord(stage), screen) {}
+
+WorldMap::WorldMap(int stage, const RouteRecord& r, Screen& screen) : route(stage - 1), screen_(screen), record_(r) {
+  if (!hasJourney(record())) {
     // The party stands where the stage keeps it, and the stage starts.
-    if (route >= 0 && route < kRouteCount && record().pointCount == kRouteToggle) {
+    if (record().pointCount == kRouteToggle) {
       worldPosition.partyX = record().x[0];
       worldPosition.partyY = record().y[0];
     }
@@ -93,9 +106,9 @@ void WorldMap::takeStartPoint() {
   if (route == 0) {
     worldPosition.partyX = r.x[0];
     worldPosition.partyY = r.y[0];
-  } else if (RouteTable[static_cast<std::size_t>(route - 1)].pointCount == kRouteToggle) {
-    worldPosition.partyX = RouteTable[static_cast<std::size_t>(route - 1)].x[0];
-    worldPosition.partyY = RouteTable[static_cast<std::size_t>(route - 1)].y[0];
+  } else if (const RouteRecord* before = stageBefore(route + 1); before && before->pointCount == kRouteToggle) {
+    worldPosition.partyX = before->x[0];
+    worldPosition.partyY = before->y[0];
   }
   x_ = r.x;
   y_ = r.y;

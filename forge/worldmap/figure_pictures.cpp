@@ -47,7 +47,9 @@ void paintWalker(Canvas& c, int ox, int oy, Facing facing, int stride, const Loo
   const float x = static_cast<float>(ox) + 40, y = static_cast<float>(oy);
   const bool side = facing == Facing::Left || facing == Facing::Right;
   const float dir = facing == Facing::Left ? -1.0f : 1.0f;
-  const float swing = stride == 0 ? 3.0f : -3.0f;
+  // Seen from the side the legs part on one step and pass each other on the
+  // other.
+  const float swing = stride == 0 ? 3.5f : 0.8f;
   Mask shadow(c.width(), c.height()), legs(c.width(), c.height()), body(c.width(), c.height());
   Mask head(c.width(), c.height()), hair(c.width(), c.height()), face(c.width(), c.height());
   fillEllipse(shadow, x, y + 62, 11, 3.5f);

@@ -71,8 +71,16 @@ void WorldMap::end() {
   leave();
 }
 
+// A picture drawn at its own size wholly on the screen needs no stretch and
+// no clipping: the plain copy gives the same pixels, and the map's view is
+// drawn that way every frame of the walk.
 bool WorldMap::blit(const Rect& dst, const Sprite& sprite, const Rect& src, bool keyed) {
-  if (screen_.drawTarget->blt(&dst, *sprite.sp_surface, &src, keyed) == BlitResult::Ok) return true;
+  Surface& target = *screen_.drawTarget;
+  const bool plain = dst.width() == src.width() && dst.height() == src.height() && dst.left >= 0 && dst.top >= 0 &&
+                     dst.right <= target.width() && dst.bottom <= target.height();
+  const BlitResult r = plain ? target.bltFast(dst.left, dst.top, *sprite.sp_surface, &src, keyed)
+                             : target.blt(&dst, *sprite.sp_surface, &src, keyed);
+  if (r == BlitResult::Ok) return true;
   end();
   return false;
 }

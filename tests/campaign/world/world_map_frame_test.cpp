@@ -138,7 +138,14 @@ TEST(WorldMapFrame, TheLabelOpensAndTheBattleMarkStandsOnTheFigure) {
     const int markLeft = cx - 40 + 36, markTop = cy - 40 + 8 - (ship ? 22 : 0);
     EXPECT_EQ(m.target().at(markLeft + 1, markTop + 1), map->battleIcon->sp_surface->at(1, 1));
     EXPECT_EQ(m.target().at(markLeft + 5, markTop + 21), map->battleIcon->sp_surface->at(5, 21));
-    for (int i = 0; i < 9; ++i) m.frame(*map);
+    for (int i = 0; i < 4; ++i) m.frame(*map);
+    // At 5: 56 wide, 14 high round 35 above the place.
+    EXPECT_EQ(map->labelGrow, 5);
+    EXPECT_EQ(m.target().at(cx - 28, cy - 42), label);
+    EXPECT_EQ(m.target().at(cx + 27, cy - 29), label);
+    EXPECT_NE(m.target().at(cx - 29, cy - 35), label);
+    EXPECT_NE(m.target().at(cx, cy - 28), label);
+    for (int i = 0; i < 5; ++i) m.frame(*map);
     // At 10: its own 112 x 31 from 51 above the place.
     EXPECT_EQ(map->labelGrow, 10);
     EXPECT_EQ(m.target().at(cx - 56, cy - 51), label);
@@ -150,6 +157,22 @@ TEST(WorldMapFrame, TheLabelOpensAndTheBattleMarkStandsOnTheFigure) {
     EXPECT_EQ(m.target().at(markLeft + 1, markTop + 1), map->battleIcon->sp_surface->at(29, 1));
     EXPECT_EQ(map->figureSheet, ship ? 1 : 0);
   }
+}
+
+TEST(WorldMapFrame, AJourneyWithoutLabelOrBattleShowsNeither) {
+  WorldMapRig m;
+  auto map = m.open(makeRoute({{300, 300}, {520, 380}}, 0, 0));
+  m.click();
+  m.frame(*map);
+  m.click();
+  for (int i = 0; i < 12; ++i) m.frame(*map);
+  const int cx = 520 - map->viewX, cy = 380 - map->viewY;
+  // Where a label would stand, the map; where the mark would, the figure.
+  EXPECT_EQ(m.target().at(cx, cy - 45), mapPixel(*map, 520, 335));
+  EXPECT_EQ(m.target().at(cx - 40 + 37, cy - 40 + 9),
+            map->figure[0]->sp_surface->at(map->animFrame * 80 + 37, WL::kRowDown + 9));
+  EXPECT_EQ(map->labelGrow, 0);
+  EXPECT_EQ(map->iconFrame, 0);
 }
 
 TEST(WorldMapFrame, PicturesCutAtTheScreensEdgeAndARefusedOneEndsTheMap) {

@@ -34,6 +34,19 @@ TEST(WorldMapStart, AStageWithoutAJourneyMovesThePartyAndStartsTheStage) {
   EXPECT_EQ(m.target().at(320, 240), 0x1234) << "nothing is drawn";
 }
 
+TEST(WorldMapStart, AStageWithoutARecordLeavesThePartyAndStartsTheStage) {
+  for (const int stage : {5, 0, 89}) {
+    SCOPED_TRACE(stage);
+    WorldMapRig m;
+    worldPosition = {123, 456};
+    WorldMap map(stage, m.screen);
+    EXPECT_EQ(worldPosition.partyX, 123);
+    EXPECT_EQ(worldPosition.partyY, 456);
+    EXPECT_EQ(map.loaded, 0);
+    EXPECT_EQ(m.states, std::vector<int>{kStartStageState});
+  }
+}
+
 TEST(WorldMapStart, StageOneStartsOnItsOwnPointAfterANewGame) {
   WorldMapRig m;
   worldPosition = {0, 0};

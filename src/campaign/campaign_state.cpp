@@ -1,6 +1,7 @@
 #include "campaign/campaign_state.h"
 
 #include "campaign/market.h"
+#include "campaign/world_map.h"
 #include "campaign/world_position.h"
 #include "story/story_state.h"
 
@@ -10,6 +11,7 @@ void resetCampaignState() {
   worldPosition.reset();
   marketHost.reset();
   marketClock.reset();
+  worldMapHost.reset();
   resetStoryState();
 }
 

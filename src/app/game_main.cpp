@@ -82,9 +82,9 @@ BattlePlacements placementsOf(const GameOptions& o) {
 ShellExit runGuarded(uint32_t seed, const GameOptions& o, const std::function<void()>& beforeTeardown = {}) {
   ShellExit result;
   try {
-    result =
-        RunGame(seed, {o.ending, o.stage, placementsOf(o), o.skipOpening, o.play, o.turn, o.choice, o.camp, o.gold},
-                beforeTeardown);
+    result = RunGame(
+        seed, {o.ending, o.stage, placementsOf(o), o.skipOpening, o.play, o.turn, o.choice, o.camp, o.gold, o.world},
+        beforeTeardown);
   } catch (const FatalErrorExit&) {
     result = {1, ExitReason::Fatal};
   }

@@ -131,6 +131,12 @@ void declareGameOptions(CLI::App& app, GameOptions& o, std::vector<std::string>&
       ->type_name("G")
       ->transform(wholeNumber(0, 99999999))
       ->needs("--camp");
+  app.add_option("--world", o.world, "walk the world map to stage N for a new game's party")
+      ->type_name("N")
+      ->transform(wholeNumber(1, 87))
+      ->excludes("--stage")
+      ->excludes("--play")
+      ->excludes("--camp");
   app.add_option("--ending", o.ending, "play the ending of the first or the second story at once")
       ->type_name("1|2")
       ->transform(wholeNumber(1, 2));

@@ -34,6 +34,7 @@ struct GameOptions {
   int choice = 0;     // --choice C: the stage-23 answer
   int camp = 0;       // --camp N: stage N's camp for a new game's party
   int gold = 0;       // --gold G: with --camp, the party's gold
+  int world = 0;      // --world N: stage N's journey on the world map
   std::filesystem::path record;
   // headless runs
   int frames = -1;

@@ -1,6 +1,7 @@
 #include "shell/game_state.h"
 
 #include "campaign/market.h"
+#include "campaign/world_map.h"
 #include "media/input.h"
 #include "media/music_player.h"
 #include "media/sound_bank.h"
@@ -18,6 +19,7 @@ GameState::GameState() = default;
 GameState::~GameState() = default;
 
 void GameState::reset() {
+  worldMap.reset();
   market.reset();
   script.reset();
   developerBattle.reset();

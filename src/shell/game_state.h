@@ -13,6 +13,7 @@ class DeveloperBattle;
 class ScriptRunner;
 class SaveScreen;
 class Market;
+class WorldMap;
 class Input;
 class MusicPlayer;
 class SoundBank;
@@ -61,6 +62,7 @@ struct GameState {
   std::unique_ptr<SaveScreen> saveScreen;  // made after the fonts, kept to the window's end
   std::unique_ptr<EndingScreen> ending;
   std::unique_ptr<Market> market;                    // the camp of the stage being prepared
+  std::unique_ptr<WorldMap> worldMap;                // the journey to the next stage
   std::unique_ptr<ScriptRunner> script;              // the running stage's script, which owns its battle scene
   std::unique_ptr<DeveloperBattle> developerBattle;  // the developer entry --stage N
   std::unique_ptr<Input> input;

@@ -9,6 +9,7 @@
 #include "battle/script_link.h"
 #include "battle/stage_end.h"
 #include "campaign/market.h"
+#include "campaign/world_map.h"
 #include "media/font_sheets.h"
 #include "media/input.h"
 #include "media/movie_player.h"
@@ -126,8 +127,13 @@ void stepResumeSave() {
   game.state = kStateStageRun;
 }
 
+// State 5: the journey to the stage, presented by a flip alone.
 void stepWorldMap() {
   ClearBackBuffer();
+  if (game.worldMap) {
+    worldMapHost.input = game.input.get();
+    game.worldMap->frame();
+  }
   FlipFrame();
 }
 
@@ -156,6 +162,7 @@ void copyStageTreasures() {
 
 // State 7: the stage begins from its script's first byte.
 void stepStartStage() {
+  game.worldMap.reset();
   story.stageBonus = 0;
   story.stageOverride = 0;
   copyStageTreasures();
@@ -189,11 +196,12 @@ void stepCamp() {
 }
 
 // State 10: the camp's purchases and changes go back to the party as it
-// closes. The world map comes with the campaign; until then the stage
-// starts at once.
+// closes; the world map of the stage opens (state 5), or the stage starts at
+// once when its record has no journey (state 7).
 void stepLeaveCamp() {
   game.market.reset();
-  game.state = kStateStartStage;
+  connectWorldMapHost();
+  game.worldMap = std::make_unique<WorldMap>(game.stage, display);
 }
 
 // The ending hands over to the title itself when it finishes.
@@ -274,6 +282,17 @@ void startAtCamp(const DeveloperStart& start) {
   game.state = kStatePrepareStage;
 }
 
+// The developer's --world N: stage N's journey on the world map, for a new
+// game's party.
+void startAtWorldMap(const DeveloperStart& start) {
+  game.title.reset();
+  newGameParty();
+  game.stage = start.worldStage;
+  game.nextStage = NextStageAfter(game.stage);
+  story.lateStory = isLateStory(game.stage);
+  game.state = kStateLeaveCamp;
+}
+
 }  // namespace
 
 bool ShellWindowProc(const WindowMessage& m) {
@@ -326,6 +345,7 @@ ShellExit RunGame(uint32_t seed, DeveloperStart start, const std::function<void(
   }
   if (start.playStage != 0) startPlaying(start);
   if (start.campStage != 0) startAtCamp(start);
+  if (start.worldStage != 0) startAtWorldMap(start);
   int refused = 0;
   if (start.viewStage != 0) {
     game.title.reset();
@@ -361,6 +381,7 @@ ShellExit RunGame(uint32_t seed, DeveloperStart start, const std::function<void(
   game.developerBattle.reset();
   game.script.reset();
   game.market.reset();
+  game.worldMap.reset();
   game.title.reset();
   game.saveScreen.reset();
   game.sounds.reset();

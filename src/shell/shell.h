@@ -35,6 +35,8 @@ struct DeveloperStart {
   // (its camp, or the world map when it has none).
   int campStage = 0;
   int campGold = 0;
+  // --world N: stage N's journey on the world map.
+  int worldStage = 0;
 };
 
 // `beforeTeardown` is called once the game has ended, before the window's

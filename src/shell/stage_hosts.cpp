@@ -4,6 +4,7 @@
 #include "battle/battle_shared.h"
 #include "battle/stage_end.h"
 #include "campaign/market.h"
+#include "campaign/world_map.h"
 #include "media/input.h"
 #include "media/sound_bank.h"
 #include "rules/party.h"
@@ -80,6 +81,15 @@ void connectCampHost() {
   marketHost.input = game.input.get();
   marketHost.startMusic = [](int track) { StartMusic(track); };
   marketHost.openWorldMap = [] { game.state = kStateLeaveCamp; };
+}
+
+void connectWorldMapHost() {
+  worldMapHost.input = game.input.get();
+  worldMapHost.setGameState = [](int state) { game.state = state; };
+  worldMapHost.stopMusic = [](bool forgetTrack) {
+    StopMusic();
+    if (forgetTrack) game.musicTrack = 0;
+  };
 }
 
 void connectSaveScreen() {

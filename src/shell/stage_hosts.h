@@ -10,6 +10,9 @@ void connectStageHosts(int stage);
 // The camp's answers: the mouse, the music, and leaving for the world map.
 void connectCampHost();
 
+// The world map's answers: the mouse, the game's state, the music.
+void connectWorldMapHost();
+
 // The save screen's load: the chosen slot is resumed by state 4.
 void connectSaveScreen();
 

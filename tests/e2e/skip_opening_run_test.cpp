@@ -25,8 +25,8 @@ class SkipOpeningRun : public ::testing::Test {
   static void SetUpTestSuite() {
     data_ = new TempFolder;
     media_ = new TempFolder;
-    auto r = runProgram(builtProgram("kestrel-forge"), {data_->path().string(), "--only", "menu,fonts,sounds,saves"},
-                        data_->path());
+    auto r = runProgram(builtProgram("kestrel-forge"),
+                        {data_->path().string(), "--only", "menu,fonts,sounds,saves,worldmap"}, data_->path());
     ASSERT_EQ(r.exitCode, 0) << r.err;
     r = runProgram(builtProgram("kestrel-forge"), {media_->path().string(), "--only", "movie"}, media_->path());
     ASSERT_EQ(r.exitCode, 0) << r.err;
@@ -67,7 +67,7 @@ TempFolder* SkipOpeningRun::media_ = nullptr;
 TEST_F(SkipOpeningRun, TheFirstFramesAreTheTitles) {
   // The arrow starts at (320, 240): (-100, 10) puts it on New game.
   const std::string newGame = "1 mouse -100 10\n2 down left\n";
-  // The run ends before the stage's script starts: this folder holds the title only.
+  // The run ends before the stage's script starts: this folder holds the title and the world map only.
   Dump d = run(newGame, {"--frames", "4", "--skip-opening"});
   const Dump& trail = d["statesVisited"];
   ASSERT_TRUE(trail.is_array() && trail.size() >= 2) << d;

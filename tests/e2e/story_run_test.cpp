@@ -174,7 +174,8 @@ TEST(StoryRun, AWonBattleGoesToItsVictorySectionAndTheNextStage) {
   intoBattle(s);
   endTurn(s);
   pastVictory(s);
-  auto r = play({"--play", "1"}, s, data.path());
+  // The world map's journey to stage 2 goes ahead on clicks.
+  auto r = play({"--play", "1"}, clickThrough(8, s), data.path());
   ASSERT_EQ(r->result.exitCode, 0) << r->result.err;
   const Dump& d = r->dump;
   EXPECT_EQ(d["party"]["gold"], 700) << "the ordinary reward";

@@ -23,7 +23,7 @@ class TitleRun : public ::testing::Test {
   static void SetUpTestSuite() {
     data_ = new TempFolder;
     const auto r = runProgram(builtProgram("kestrel-forge"),
-                              {data_->path().string(), "--only", "menu,fonts,sounds,saves"}, data_->path());
+                              {data_->path().string(), "--only", "menu,fonts,sounds,saves,worldmap"}, data_->path());
     ASSERT_EQ(r.exitCode, 0) << r.err;
   }
   static void TearDownTestSuite() {
@@ -84,7 +84,7 @@ TEST_F(TitleRun, TitleIsTheForgedPictureInEveryLayout) {
 
 TEST_F(TitleRun, NewGameReachesStagePreparation) {
   // The arrow starts at (320, 240); 2 x (-100, 10) puts it on New game.
-  // The run ends before the stage's script starts: this folder holds the title only.
+  // The run ends before the stage's script starts: this folder holds the title and the world map only.
   const auto r = run("2 mouse -100 10\n3 down left\n4 up left\n", {"--frames", "5"});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   Dump d = dump();
@@ -205,8 +205,9 @@ namespace {
 // program ends cleanly.
 TEST(WindowedRun, SdlFrontRunsOnTheDummyDriver) {
   testing::TempFolder scratch;
-  const auto forged = runProgram(builtProgram("kestrel-forge"),
-                                 {scratch.path().string(), "--only", "menu,fonts,sounds,saves"}, scratch.path());
+  const auto forged =
+      runProgram(builtProgram("kestrel-forge"), {scratch.path().string(), "--only", "menu,fonts,sounds,saves,worldmap"},
+                 scratch.path());
   ASSERT_EQ(forged.exitCode, 0) << forged.err;
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   for (const char* layout : {"565", "555", "565r"}) {

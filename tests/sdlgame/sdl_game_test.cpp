@@ -96,8 +96,9 @@ class SdlGame : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     data_ = new TempFolder;
-    const auto r = testing::runProgram(testing::builtProgram("kestrel-forge"),
-                                       {data_->path().string(), "--only", "menu,fonts,sounds,saves"}, data_->path());
+    const auto r =
+        testing::runProgram(testing::builtProgram("kestrel-forge"),
+                            {data_->path().string(), "--only", "menu,fonts,sounds,saves,worldmap"}, data_->path());
     ASSERT_EQ(r.exitCode, 0) << r.err;
   }
   static void TearDownTestSuite() {
@@ -153,7 +154,7 @@ TempFolder* SdlGame::data_ = nullptr;
 
 // The arrow starts at (320, 240); a motion of (-100, 10), doubled, puts it on
 // New game, and a press and release before the next frame choose it. The run
-// ends before the stage's script starts: this folder holds the title only.
+// ends before the stage's script starts: this folder holds the title and the world map only.
 TEST_F(SdlGame, AQuickClickChoosesNewGame) {
   const ShellExit result = play(5, [](PlayerWindow& w, AwayClock&) {
     w.events[2] = {motion(-100, 10)};

@@ -24,6 +24,6 @@ inline std::unique_ptr<TempFolder> forgeKinds(const std::string& kinds) {
 }
 
 // The kinds a run of the title needs.
-inline constexpr const char* kTitleKinds = "menu,fonts,sounds,saves";
+inline constexpr const char* kTitleKinds = "menu,fonts,sounds,saves,worldmap";
 
 }  // namespace kestrel::testing

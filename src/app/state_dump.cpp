@@ -6,6 +6,8 @@
 #include "app/story_dump.h"
 #include "battle/script_link.h"
 #include "campaign/market.h"
+#include "campaign/world_map.h"
+#include "campaign/world_position.h"
 #include "shell/developer_battle.h"
 #include "shell/game_state.h"
 #include "shell/state_trail.h"
@@ -30,6 +32,21 @@ nlohmann::ordered_json campDumpJson(const Market& m) {
   return j;
 }
 
+// The journey on the world map: where the view and the figure are, how far
+// along the route.
+nlohmann::ordered_json worldMapDumpJson(const WorldMap& w) {
+  nlohmann::ordered_json j;
+  j["loaded"] = w.loaded;
+  j["phase"] = w.phase;
+  j["step"] = w.step;
+  j["view"] = {w.viewX, w.viewY};
+  j["figure"] = {w.figureX(), w.figureY()};
+  j["pointIndex"] = w.pointIndex;
+  j["figureSheet"] = w.figureSheet;
+  j["labelGrow"] = w.labelGrow;
+  return j;
+}
+
 }  // namespace
 
 nlohmann::ordered_json stateDumpJson() {
@@ -47,7 +64,9 @@ nlohmann::ordered_json stateDumpJson() {
   j["treasures"] = game.treasures;
   j["party"] = partyDumpJson();
   j["slots"] = slotsDumpJson();
+  j["worldPosition"] = {worldPosition.partyX, worldPosition.partyY};
   if (game.market) j["camp"] = campDumpJson(*game.market);
+  if (game.worldMap) j["worldMap"] = worldMapDumpJson(*game.worldMap);
   if (game.developerBattle) j["battle"] = battleDumpJson(game.developerBattle->scene());
   if (game.script) {
     j["story"] = storyDumpJson(*game.script);

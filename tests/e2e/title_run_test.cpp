@@ -126,6 +126,7 @@ TEST_F(TitleRun, DumpHasEveryFieldInItsPlace) {
                                {"treasures", "array"},
                                {"party", "object"},
                                {"slots", "array"},
+                               {"worldPosition", "array"},
                                {"frames", "number"},
                                {"exitCode", "number"},
                                {"exitReason", "string"},

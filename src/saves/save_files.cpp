@@ -146,10 +146,8 @@ void readFull(int slotIndex, const std::filesystem::path& file) {
 void ReadSave(int slotIndex, SaveRead mode) {
   if (!validSlot(slotIndex + 1)) return;
   const std::filesystem::path file = slotPath(slotIndex + 1);
-  if (mode == SaveRead::Summary)
-    readSummary(slotIndex, file);
-  else
-    readFull(slotIndex, file);
+  if (mode == SaveRead::Summary) readSummary(slotIndex, file);
+  else readFull(slotIndex, file);
 }
 
 bool WriteSave(int slot) {

@@ -292,7 +292,8 @@ class ImageReader {
       noteValue(treasureAt_[w][0], "treasures[" + text(static_cast<int64_t>(w)) + "]", image_.treasures[w]);
     }
     const int count = image_.treasures[0];
-    if (count > L::kMaxTreasures) return badValue(treasureAt_[0][0], "treasures[0]", "count " + text(count) + " is above 5");
+    if (count > L::kMaxTreasures)
+      return badValue(treasureAt_[0][0], "treasures[0]", "count " + text(count) + " is above 5");
     for (int i = 0; i < count; ++i) {
       const std::size_t w = static_cast<std::size_t>(3 + 3 * i);
       const int item = image_.treasures[w];
@@ -332,7 +333,8 @@ class ImageWriter {
                      "stagesEntered " + text(s.stagesEntered) + " is outside 0..255"));
     KESTREL_TRY(fits(s.choice >= 0 && s.choice <= L::kMaxChoice, "choice " + text(s.choice) + " is outside 0..2"));
     KESTREL_TRY(fits(image_.partyX >= 0 && image_.partyY >= 0, "the world position is negative"));
-    KESTREL_TRY(fits(image_.escaped >= 0 && image_.escaped <= 255, "escaped " + text(image_.escaped) + " is outside 0..255"));
+    KESTREL_TRY(
+        fits(image_.escaped >= 0 && image_.escaped <= 255, "escaped " + text(image_.escaped) + " is outside 0..255"));
     KESTREL_TRY(fits(image_.stockKinds >= 0 && image_.stockKinds <= 255, "stock kinds outside 0..255"));
     const auto gold = static_cast<uint32_t>(image_.gold);
     out_.u8(addOffset(s.stage, L::kStageOffset)).u8(addOffset(s.turn, L::kTurnOffset));
@@ -376,9 +378,9 @@ class ImageWriter {
 
   template <typename Record>
   Result<void> units(const std::vector<Record>& list, L::Section section) {
-    KESTREL_TRY(fits(list.size() <= L::kMaxUnitsInList,
-                     std::string(sectionName(section)) + " list of " + text(static_cast<int64_t>(list.size())) +
-                         " units is above 255"));
+    KESTREL_TRY(fits(list.size() <= L::kMaxUnitsInList, std::string(sectionName(section)) + " list of " +
+                                                            text(static_cast<int64_t>(list.size())) +
+                                                            " units is above 255"));
     out_.u8(static_cast<uint8_t>(list.size()));
     for (const Record& r : list) KESTREL_TRY(unit(r, section));
     return {};
@@ -391,16 +393,16 @@ class ImageWriter {
     for (const int index : stats) {
       const L::CheckedStat& s = L::kCheckedStats[static_cast<std::size_t>(index)];
       const int64_t sum = int64_t{statOf(record, s)} + s.offset;
+      // A level is read back mod 256 from one byte: it lies in 0..255 - k.
+      const int64_t lowest = index == 0 ? s.offset : 0;
       const int64_t highest = index == 0 ? 255 : 65535;
-      KESTREL_TRY(fits(sum >= 0 && sum <= highest, std::string(sectionName(section)) + " " + s.name + " " +
-                                                       text(statOf(record, s)) + " does not fit its check bytes"));
+      KESTREL_TRY(fits(sum >= lowest && sum <= highest, std::string(sectionName(section)) + " " + s.name + " " +
+                                                            text(statOf(record, s)) + " does not fit its check bytes"));
       sums.push_back(sum);
     }
     for (const int64_t sum : sums) out_.u8(static_cast<uint8_t>(sum & 0xFF));
-    if constexpr (std::is_same_v<Record, Unit>)
-      out_.bytes(writeUnitRecord(record));
-    else
-      out_.bytes(writeEnemyRecord(record));
+    if constexpr (std::is_same_v<Record, Unit>) out_.bytes(writeUnitRecord(record));
+    else out_.bytes(writeEnemyRecord(record));
     for (std::size_t k = 1; k < sums.size(); ++k) out_.u8(static_cast<uint8_t>(sums[k] >> 8));
     return {};
   }
@@ -408,9 +410,8 @@ class ImageWriter {
   Result<void> treasureSums() {
     for (std::size_t w = 0; w < L::kTreasureWords; ++w) {
       const int64_t sum = int64_t{image_.treasures[w]} + L::kTreasureOffset;
-      KESTREL_TRY(fits(sum >= 0 && sum <= 65535,
-                       "treasures[" + text(static_cast<int64_t>(w)) + "] " + text(image_.treasures[w]) +
-                           " does not fit its two bytes"));
+      KESTREL_TRY(fits(sum >= 0 && sum <= 65535, "treasures[" + text(static_cast<int64_t>(w)) + "] " +
+                                                     text(image_.treasures[w]) + " does not fit its two bytes"));
       treasureSums_[w] = static_cast<int>(sum);
     }
     return {};

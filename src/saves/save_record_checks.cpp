@@ -46,7 +46,8 @@ Result<void> clock(const char* what, double value, double longest) {
 // the last.
 Result<void> spellList(std::span<const int32_t> spells, int count) {
   KESTREL_TRY(inRange("spell count", count, 0, kMaxSpells));
-  for (int i = 0; i < count; ++i) KESTREL_TRY(inRange("spell", spells[static_cast<std::size_t>(i)], 1, kSpellCount - 1));
+  for (int i = 0; i < count; ++i)
+    KESTREL_TRY(inRange("spell", spells[static_cast<std::size_t>(i)], 1, kSpellCount - 1));
   if (spells[static_cast<std::size_t>(count)] != kSpellListEnd)
     return fail("spell list: entry " + std::to_string(count) + " after the last is " +
                 std::to_string(spells[static_cast<std::size_t>(count)]) + ", not the end mark");

@@ -22,6 +22,7 @@
 #include "battle/party_list.h"
 #include "battle/scene_states.h"
 #include "battle/script_link.h"
+#include "campaign/world_position.h"
 #include "media/input.h"
 #include "rules/party.h"
 #include "rules/spell_table.h"

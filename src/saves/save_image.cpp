@@ -77,22 +77,22 @@ class ImageReader {
     KESTREL_TRY(summary());
     KESTREL_TRY(cameraAndOptions());
     KESTREL_TRY(worldPosition());
-    KESTREL_ASSIGN_OR_RETURN(gold_[0], byte("gold byte 0"));
+    KESTREL_TRY(goldByte(0));
     KESTREL_TRY(stockGroup("stock group A", L::kStockA, L::kStockAOffset));
     KESTREL_TRY(units(image_.allies, L::Section::Allied, L::kMaxUnitsInList));
-    KESTREL_ASSIGN_OR_RETURN(gold_[2], byte("gold byte 2"));
+    KESTREL_TRY(goldByte(2));
     KESTREL_TRY(stockGroup("stock group B", L::kStockB, L::kStockBOffset));
     KESTREL_TRY(treasureHalves(true));
     KESTREL_TRY(rosterRows(0));
     KESTREL_TRY(treasureHalves(false));
     KESTREL_TRY(itemRows(0));
     KESTREL_TRY(units(image_.partyUnits, L::Section::Party, L::kMaxPartyUnits));
-    KESTREL_ASSIGN_OR_RETURN(gold_[1], byte("gold byte 1"));
+    KESTREL_TRY(goldByte(1));
     KESTREL_TRY(stockGroup("stock group C", L::kStockC, L::kStockCOffset));
     KESTREL_TRY(rosterRows(L::kRowsInFirstOrder));
     KESTREL_TRY(itemRows(L::kRowsInFirstOrder));
     KESTREL_TRY(units(image_.enemies, L::Section::Enemy, L::kMaxUnitsInList));
-    KESTREL_ASSIGN_OR_RETURN(gold_[3], byte("gold byte 3"));
+    KESTREL_TRY(goldByte(3));
     KESTREL_TRY(goldAndKinds());
     KESTREL_TRY(treasureBlock());
     KESTREL_ASSIGN_OR_RETURN(image_.escaped, byte("allied units escaped"));
@@ -109,6 +109,13 @@ class ImageReader {
   }
 
   Result<uint8_t> byte(std::string_view what) { return in_.u8(what); }
+
+  Result<void> goldByte(std::size_t n) {
+    const std::string name = "partyGold byte " + text(static_cast<int64_t>(n));
+    KESTREL_ASSIGN_OR_RETURN(gold_[n], byte(name));
+    noteValue(in_.offset() - 1, name, gold_[n]);
+    return {};
+  }
 
   Result<void> summary() {
     KESTREL_ASSIGN_OR_RETURN(const uint8_t stage, byte("stage"));

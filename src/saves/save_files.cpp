@@ -13,13 +13,12 @@
 #include "battle/party_list.h"
 #include "battle/script_link.h"
 #include "campaign/world_position.h"
-#include "map/stage_map.h"
-#include "media/sound_bank.h"
 #include "platform/fatal_error.h"
 #include "platform/file_reader.h"
 #include "rules/party.h"
 #include "saves/save_folder.h"
 #include "saves/save_image.h"
+#include "saves/save_restore.h"
 #include "saves/save_writer.h"
 
 namespace kestrel {
@@ -73,53 +72,6 @@ SaveImage imageOfLiveGame(BattleScene& scene) {
   return image;
 }
 
-// --- a load, into the live game ---
-
-// The options are set as their buttons set them: the sound follows its
-// flag, the draw target the direct-drawing flag, and music off stops the
-// track the seek started. The scroll speed stays slow, as every battle
-// starts.
-void applyOptions(BattleScene& scene, const std::array<int, 4>& options) {
-  battleSettings.music = options[0];
-  battleSettings.soundEffects = options[1];
-  battleSettings.fastScroll = options[2];
-  battleSettings.directDrawing = options[3];
-  soundEffects.soundEnabled = options[1] != 0 && soundEffects.bank != nullptr;
-  Screen& screen = scene.screen();
-  screen.drawTarget = options[3] != 0 ? screen.backBuffer.get() : screen.workSurface.get();
-  if (options[0] == 0 && battleHost.setMusic) battleHost.setMusic(false);
-}
-
-[[noreturn]] void damaged(const std::filesystem::path& file, const std::string& cause) {
-  FatalError(kDamagedSaveText, file.string() + ": " + cause);
-}
-
-template <typename Record, typename Restore>
-void restoreEach(const std::filesystem::path& file, const std::vector<Record>& saved, Restore restore) {
-  for (const Record& r : saved)
-    if (auto done = restore(r); !done) damaged(file, done.error().reason);
-}
-
-// The nine steps, from an image already checked whole.
-void restoreBattle(BattleScene& scene, const SaveImage& image, const std::filesystem::path& file) {
-  scene.map->scrollX = image.scrollX;
-  scene.map->scrollY = image.scrollY;
-  applyOptions(scene, image.options);
-  worldPosition.partyX = image.partyX;
-  worldPosition.partyY = image.partyY;
-  party.partyGold = image.gold;
-  BattleStock& stock = scene.party->stock;
-  for (std::size_t i = 0; i < image.stock.size(); ++i) stock[i] = party.ConsumableStock[i] = image.stock[i];
-  restoreEach(file, image.allies, [&](const Unit& u) { return scene.allies->restoreAlly(u); });
-  restoreEach(file, image.partyUnits, [&](const Unit& u) { return scene.party->restorePartyUnit(u); });
-  restoreEach(file, image.enemies, [&](const EnemyUnit& e) { return scene.enemies->restoreEnemy(e); });
-  if (saveHost.treasures) *saveHost.treasures = image.treasures;
-  party.CharacterRoster = image.roster;
-  party.CharacterItems = image.items;
-  stock[battle_stock::kKindsHeld] = image.stockKinds;
-  scene.allies->escaped = image.escaped;
-}
-
 void readSummary(int slotIndex, const std::filesystem::path& file) {
   // A missing file changes nothing; one that cannot be read or holds no
   // summary lists as empty, so a bad file never stops the game starting.
@@ -132,13 +84,13 @@ void readSummary(int slotIndex, const std::filesystem::path& file) {
 
 void readFull(int slotIndex, const std::filesystem::path& file) {
   const auto bytes = readWholeFile(file, kSaveFileLimit);
-  if (!bytes) damaged(file, bytes.error().reason);
+  if (!bytes) FatalError(kDamagedSaveText, file.string() + ": " + bytes.error().reason);
   const auto image = readSaveImage(*bytes);
-  if (!image) damaged(file, image.error().reason);
+  if (!image) FatalError(kDamagedSaveText, file.string() + ": " + image.error().reason);
   slotSummaries[static_cast<std::size_t>(slotIndex)] = image->summary;
   if (saveHost.stagesEntered) *saveHost.stagesEntered = image->summary.stagesEntered;
   story.scriptChoice = image->summary.choice;
-  if (battleShared.scene) restoreBattle(*battleShared.scene, *image, file);
+  if (battleShared.scene) restoreSavedBattle(*battleShared.scene, *image, file);
 }
 
 }  // namespace

@@ -28,6 +28,8 @@ constexpr int kScreenHeight = 480;
 uint8_t addOffset(int value, int offset) { return static_cast<uint8_t>((value + offset) & 0xFF); }
 int subOffset(uint8_t stored, int offset) { return (stored - offset) & 0xFF; }
 
+// A stage of the stage table with a map of the stage map table: a load
+// needs both, the battle and the camera's limits.
 bool stageHasMap(int stage) {
   return isStageNumber(stage) && stage < static_cast<int>(StageMapTable.size()) &&
          StageMapTable[static_cast<std::size_t>(stage)].isStage();
@@ -334,7 +336,7 @@ class ImageWriter {
 
   Result<std::vector<uint8_t>> write() {
     const SlotSummary& s = image_.summary;
-    KESTREL_TRY(fits(isStageNumber(s.stage), "stage " + text(s.stage) + " has no record"));
+    KESTREL_TRY(fits(stageHasMap(s.stage), "stage " + text(s.stage) + " has no record"));
     KESTREL_TRY(fits(s.turn >= 1 && s.turn <= 255, "turn " + text(s.turn) + " is outside 1..255"));
     KESTREL_TRY(fits(s.stagesEntered >= 0 && s.stagesEntered <= 255,
                      "stagesEntered " + text(s.stagesEntered) + " is outside 0..255"));
@@ -449,7 +451,7 @@ Result<SlotSummary> readSaveSummary(std::span<const uint8_t> bytes) {
   if (bytes.size() < L::kSummarySize) return fail("the file is shorter than its summary");
   const SlotSummary s{subOffset(bytes[0], L::kStageOffset), subOffset(bytes[1], L::kTurnOffset),
                       subOffset(bytes[2], L::kStagesEnteredOffset), bytes[3]};
-  if (!isStageNumber(s.stage)) return fail("stage " + text(s.stage) + " has no record");
+  if (!stageHasMap(s.stage)) return fail("stage " + text(s.stage) + " has no record");
   if (s.turn == 0) return fail("turn 0");
   return s;
 }

@@ -13,6 +13,7 @@
 #include "battle/party_list.h"
 #include "battle/script_link.h"
 #include "campaign/world_position.h"
+#include "platform/diagnostics.h"
 #include "platform/fatal_error.h"
 #include "platform/file_reader.h"
 #include "rules/party.h"
@@ -106,9 +107,13 @@ bool WriteSave(int slot) {
   BattleScene* scene = battleShared.scene;
   if (!validSlot(slot) || scene == nullptr) return false;
   const SaveImage image = imageOfLiveGame(*scene);
-  const auto bytes = writeSaveImage(image);
-  if (!bytes) return false;
   const std::filesystem::path file = slotPath(slot);
+  const auto bytes = writeSaveImage(image);
+  if (!bytes) {
+    // The game only plays its refusal sound: the line says why.
+    Warning(file.string() + ": not saved: " + bytes.error().reason);
+    return false;
+  }
   if (auto made = makeSaveFolder(); !made) FatalError(kCannotSaveText, made.error().reason);
   if (auto written = replaceFileAtomically(file, *bytes); !written) FatalError(kCannotSaveText, written.error().reason);
   slotSummaries[static_cast<std::size_t>(slot - 1)] = image.summary;

@@ -121,15 +121,14 @@ TEST_F(AtomicSave, ARefusedSaveWritesNothing) {
     std::function<void(BattleScene&)> change;
   };
   const Case cases[] = {
-      {"turn 256", [](BattleScene& s) { s.menu->turn = 256; }},
-      {"hp past its two bytes", [](BattleScene& s) { s.party->first()->stats[stat::kHp] = 65535; }},
-      {"level past its byte", [](BattleScene& s) { s.party->first()->stats[stat::kLevel] = 233; }},
-      {"an enemy's attack below 0 - offset",
-       [](BattleScene& s) { s.enemies->first()->stats[enemy_stat::kAttack] = -48; }},
-      {"a facing the load refuses", [](BattleScene& s) { s.allies->first()->facing = 0; }},
-      {"a world position off the map", [](BattleScene&) { worldPosition.partyX = 1280; }},
-      {"a treasure past its two bytes", [this](BattleScene&) { treasures[2] = 65517; }},
-      {"a stock count above 99", [](BattleScene& s) { s.party->stock[4] = 100; }},
+      {"turn 256 is outside 1..255", [](BattleScene& s) { s.menu->turn = 256; }},
+      {"party unit hp 65535 does not fit", [](BattleScene& s) { s.party->first()->stats[stat::kHp] = 65535; }},
+      {"party unit level 233 does not fit", [](BattleScene& s) { s.party->first()->stats[stat::kLevel] = 233; }},
+      {"enemy attack -48 does not fit", [](BattleScene& s) { s.enemies->first()->stats[enemy_stat::kAttack] = -48; }},
+      {"facing 0 is outside 1..4", [](BattleScene& s) { s.allies->first()->facing = 0; }},
+      {"partyX at offset 24: 1280 is above 1279", [](BattleScene&) { worldPosition.partyX = 1280; }},
+      {"treasures[2] 65517 does not fit", [this](BattleScene&) { treasures[2] = 65517; }},
+      {"count 100 is outside 0..99", [](BattleScene& s) { s.party->stock[4] = 100; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -140,7 +139,10 @@ TEST_F(AtomicSave, ARefusedSaveWritesNothing) {
     const int turnBefore = scene->menu->turn;
     const BattleStock stockBefore = scene->party->stock;
     c.change(*scene);
+    ::testing::internal::CaptureStderr();
     EXPECT_FALSE(WriteSave(3));
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find(c.what), std::string::npos) << said;
     EXPECT_EQ(fileBytes(slotFile(3)), oldBytes);
     EXPECT_EQ(slotSummaries[2], oldSummary);
     EXPECT_EQ(filesIn(folder()), std::vector<std::string>{"KSAVE_03.KSV"});

@@ -103,6 +103,12 @@ void ReadSave(int slotIndex, SaveRead mode) {
   else readFull(slotIndex, file);
 }
 
+void resetSaveFiles() {
+  saveHost.reset();
+  resetSaveFolder();
+  saveFileCalls.reset();
+}
+
 bool WriteSave(int slot) {
   BattleScene* scene = battleShared.scene;
   if (!validSlot(slot) || scene == nullptr) return false;

@@ -50,4 +50,8 @@ void ReadSave(int slotIndex, SaveRead mode);
 // summary as they were.
 bool WriteSave(int slot);
 
+// The save host, the save folder and the file calls back to their start
+// (the process reset; the summaries are the saves' own reset's).
+void resetSaveFiles();
+
 }  // namespace kestrel

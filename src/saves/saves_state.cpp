@@ -10,6 +10,7 @@ void resetSavesState() {
   slotSummaries.fill({});
   saveScreenHost.reset();
   resetCampaignState();
+  resetSaveFiles();
 }
 
 }  // namespace kestrel

@@ -10,6 +10,7 @@
 #include "app/state_dump.h"
 #include "battle/decision_log.h"
 #include "platform/command_line.h"
+#include "saves/save_folder.h"
 #include "platform/diagnostics.h"
 #include "platform/fatal_error.h"
 #include "platform/game_files.h"
@@ -81,6 +82,7 @@ BattlePlacements placementsOf(const GameOptions& o) {
 // sound buffer outlives its mixer.
 ShellExit runGuarded(uint32_t seed, const GameOptions& o, const std::function<void()>& beforeTeardown = {}) {
   ShellExit result;
+  setSaveFolder(o.saves);
   try {
     result = RunGame(
         seed, {o.ending, o.stage, placementsOf(o), o.skipOpening, o.play, o.turn, o.choice, o.camp, o.gold, o.world},

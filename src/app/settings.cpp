@@ -5,8 +5,9 @@
 namespace kestrel {
 
 namespace {
+// An XDG folder variable counts only when it names an absolute path.
 std::filesystem::path xdgFolder(const char* variable, const char* fallbackUnderHome) {
-  if (const char* v = std::getenv(variable); v && *v) return v;
+  if (const char* v = std::getenv(variable); v && *v == '/') return v;
   if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / fallbackUnderHome;
   return ".";
 }

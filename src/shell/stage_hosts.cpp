@@ -8,6 +8,7 @@
 #include "media/input.h"
 #include "media/sound_bank.h"
 #include "rules/party.h"
+#include "saves/save_files.h"
 #include "saves/save_screen.h"
 #include "shell/display.h"
 #include "shell/game_state.h"
@@ -93,6 +94,8 @@ void connectWorldMapHost() {
 }
 
 void connectSaveScreen() {
+  // What a save holds of the shell's record, and what a load gives back.
+  saveHost = {&game.stage, &game.stagesEntered, &game.treasures};
   saveScreenHost.load = [](int slotIndex) {
     game.loadSlot = static_cast<int8_t>(slotIndex);
     game.resume.fromSlot = true;

@@ -29,6 +29,13 @@ class Script {
     return wait(2);
   }
   Script& clickAt(int x, int y) { return to(x, y).click(); }
+  // A screen that starts a cursor of its own (a new battle's, at (300, 240))
+  // takes the motions from there.
+  Script& cursorStartsAt(int x, int y) {
+    x_ = x;
+    y_ = y;
+    return *this;
+  }
   Script& shot(const std::string& name) {
     line("shot " + name);
     return wait(1);

@@ -53,6 +53,7 @@ nlohmann::ordered_json stateDumpJson() {
   nlohmann::ordered_json j;
   j["state"] = game.state;
   j["statesVisited"] = stateTrail;
+  j["stagesVisited"] = stageTrail;
   j["stage"] = game.stage;
   j["nextStage"] = game.nextStage;
   j["stageOverride"] = story.stageOverride;

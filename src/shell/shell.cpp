@@ -321,7 +321,7 @@ void RunOneFrame() {
   game.lastTickMs = t;
   RepeatMusic(game.frameDeltaMs);
   if (platform.cdAudio) platform.cdAudio->poll();
-  noteState(game.state);
+  noteState(game.state, game.stage);
   runState();
 }
 

@@ -13,6 +13,7 @@ void resetShellState() {
   display.reset();
   titleShared.reset();
   stateTrail.clear();
+  stageTrail.clear();
   resetSavesState();
 }
 

@@ -3,9 +3,12 @@
 namespace kestrel {
 
 std::vector<int32_t> stateTrail;
+std::vector<int32_t> stageTrail;
 
-void noteState(int32_t state) {
-  if (stateTrail.empty() || stateTrail.back() != state) stateTrail.push_back(state);
+void noteState(int32_t state, int32_t stage) {
+  if (!stateTrail.empty() && stateTrail.back() == state) return;
+  stateTrail.push_back(state);
+  stageTrail.push_back(stage);
 }
 
 }  // namespace kestrel

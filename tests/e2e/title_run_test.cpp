@@ -115,6 +115,7 @@ TEST_F(TitleRun, DumpHasEveryFieldInItsPlace) {
   testing::expectFields(d, {
                                {"state", "number"},
                                {"statesVisited", "array"},
+                               {"stagesVisited", "array"},
                                {"stage", "number"},
                                {"nextStage", "number"},
                                {"stageOverride", "number"},

@@ -29,6 +29,14 @@ class Script {
     return wait(2);
   }
   Script& clickAt(int x, int y) { return to(x, y).click(); }
+  // The cursor pushed as far right and down as its screen lets it go,
+  // wherever it was (the camp's stops on its leave button).
+  Script& toCorner() {
+    line("mouse 2147483647 2147483647");
+    x_ = 639;
+    y_ = 479;
+    return wait(1);
+  }
   // A screen that starts a cursor of its own (a new battle's, at (300, 240))
   // takes the motions from there.
   Script& cursorStartsAt(int x, int y) {

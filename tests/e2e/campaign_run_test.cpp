@@ -1,0 +1,162 @@
+// The campaign on the real binary: with every stage's script ending as soon
+// as it starts, a player who clicks the camp's leave button every few frames
+// goes from New game through exactly the camps and world maps the tables
+// give, in order, to the ending; the camp and the world map as pictures.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "rules/market_table.h"
+#include "rules/route_table.h"
+#include "rules/stage_table.h"
+#include "support/dump_file.h"
+#include "support/headless_rig.h"
+#include "support/player_script.h"
+#include "support/run_program.h"
+
+namespace kestrel {
+namespace {
+
+using testing::builtProgram;
+using testing::Dump;
+using testing::dumpOf;
+using testing::runProgram;
+using testing::Script;
+using testing::TempFolder;
+
+std::filesystem::path buildData() { return std::filesystem::path(KESTREL_BIN_DIR) / "data"; }
+
+// The build's data set whose every stage script loads its map and ends.
+class QuickStages {
+ public:
+  QuickStages() {
+    namespace fs = std::filesystem;
+    for (const auto& entry : fs::directory_iterator(buildData())) {
+      if (entry.path().filename() == "script") continue;
+      fs::create_directory_symlink(entry.path(), folder_ / entry.path().filename().string());
+    }
+    fs::create_directories(folder_ / "script");
+    fs::create_directory_symlink(buildData() / "script" / "bmp", folder_ / "script" / "bmp");
+    const std::regex name(R"(script(\d\d)\.sct)");
+    std::smatch m;
+    for (const auto& entry : fs::directory_iterator(buildData() / "script")) {
+      const std::string file = entry.path().filename().string();
+      if (!std::regex_match(file, m, name)) continue;
+      const fs::path text = folder_ / (entry.path().stem().string() + ".txt");
+      std::ofstream(text) << "map " << std::stoi(m[1]) << "\nend\n";
+      const auto r =
+          runProgram(builtProgram("kestrel-tool"),
+                     {"sct-asm", text.string(), (folder_.path() / "script" / file).string()}, folder_.path());
+      EXPECT_EQ(r.exitCode, 0) << r.err;
+    }
+  }
+  const std::filesystem::path& path() const { return folder_.path(); }
+
+ private:
+  TempFolder folder_;
+};
+
+Dump run(const std::filesystem::path& data, std::vector<std::string> args, const Script& script, TempFolder& scratch) {
+  std::ofstream(scratch / "input.txt") << script.text();
+  std::vector<std::string> all = {"--headless",
+                                  "--data",
+                                  data.string(),
+                                  "--seed",
+                                  "2",
+                                  "--tick",
+                                  "50",
+                                  "--frames",
+                                  std::to_string(script.frames()),
+                                  "--input",
+                                  (scratch / "input.txt").string(),
+                                  "--shot",
+                                  scratch.path().string(),
+                                  "--dump",
+                                  (scratch / "dump.json").string()};
+  all.insert(all.end(), args.begin(), args.end());
+  const auto r = runProgram(builtProgram("kestrel"), all, scratch.path());
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  return dumpOf(scratch / "dump.json");
+}
+
+// A click at the leave button every few frames for `frames` frames: the
+// camp's cursor, pushed into its bottom-right corner, rests on it; on the
+// world map any click goes ahead.
+Script leaveEveryFewFrames(int frames, Script s = {}) {
+  while (s.frames() < frames) s.toCorner().click().wait(2);
+  return s;
+}
+
+// The stages the game plays from `first` when no stage changes its way:
+// each the next number the stage table has, up to the ending.
+std::vector<int> stagesFrom(int first) {
+  std::vector<int> stages;
+  for (int s = first; s != 58 && s != 90; s = s + 1) {
+    if (!isStageNumber(s)) continue;
+    stages.push_back(s);
+  }
+  return stages;
+}
+
+// What the trail shows of a stage: its camp when it has one, its world map
+// when its route has a journey, then the stage run.
+std::vector<std::pair<int, int>> expectedTrail(const std::vector<int>& stages) {
+  std::vector<std::pair<int, int>> trail;
+  for (int s : stages) {
+    if (campNumberOf(s) != kNoCamp) trail.emplace_back(s, 9);
+    if (routeOf(s).pointCount != kRouteToggle && routeOf(s).pointCount != 0) trail.emplace_back(s, 5);
+    trail.emplace_back(s, 6);
+  }
+  return trail;
+}
+
+std::vector<std::pair<int, int>> shownTrail(const Dump& d) {
+  std::vector<std::pair<int, int>> trail;
+  for (std::size_t i = 0; i < d["statesVisited"].size(); ++i) {
+    const int state = d["statesVisited"][i];
+    if (state == 9 || state == 5 || state == 6) trail.emplace_back(d["stagesVisited"][i].get<int>(), state);
+  }
+  return trail;
+}
+
+TEST(CampaignRun, NewGameGoesThroughEveryCampAndMapToTheEnding) {
+  QuickStages data;
+  TempFolder scratch;
+  Script s;
+  s.wait(1).to(320 - 200, 240 + 20).click().wait(3);
+  const Dump d = run(data.path(), {"--skip-opening"}, leaveEveryFewFrames(20000, s), scratch);
+  const Dump& states = d["statesVisited"];
+  EXPECT_NE(std::find(states.begin(), states.end(), 11), states.end()) << "the ending: " << states;
+  EXPECT_EQ(shownTrail(d), expectedTrail(stagesFrom(1)));
+}
+
+TEST(CampaignRun, FromTheCampOfStageFiftyNineTheSecondStoryEnds) {
+  QuickStages data;
+  TempFolder scratch;
+  const Dump d = run(data.path(), {"--camp", "59"}, leaveEveryFewFrames(12000), scratch);
+  const Dump& states = d["statesVisited"];
+  EXPECT_NE(std::find(states.begin(), states.end(), 11), states.end()) << "the ending: " << states;
+  EXPECT_EQ(shownTrail(d), expectedTrail(stagesFrom(59)));
+}
+
+TEST(CampaignRun, TheCampAndTheWorldMapAsPictures) {
+  TempFolder scratch;
+  Script s;
+  s.wait(60).shot("camp7.png");
+  Dump d = run(buildData(), {"--camp", "7"}, s, scratch);
+  EXPECT_EQ(d["state"], 9) << d["statesVisited"];
+  EXPECT_EQ(d["camp"]["campNumber"], 0);
+  Script w;
+  w.wait(60).shot("world36.png");
+  d = run(buildData(), {"--world", "36"}, w, scratch);
+  EXPECT_EQ(d["state"], 5) << d["statesVisited"];
+  for (const char* shot : {"camp7.png", "world36.png"}) EXPECT_GT(std::filesystem::file_size(scratch / shot), 1000u);
+}
+
+}  // namespace
+}  // namespace kestrel

@@ -18,6 +18,7 @@
 #include "support/headless_rig.h"
 #include "support/player_script.h"
 #include "support/run_program.h"
+#include "support/script_folder.h"
 
 namespace kestrel {
 namespace {
@@ -32,33 +33,17 @@ using testing::TempFolder;
 std::filesystem::path buildData() { return std::filesystem::path(KESTREL_BIN_DIR) / "data"; }
 
 // The build's data set whose every stage script loads its map and ends.
-class QuickStages {
+class QuickStages : public testing::ScriptFolder {
  public:
-  QuickStages() {
-    namespace fs = std::filesystem;
-    for (const auto& entry : fs::directory_iterator(buildData())) {
-      if (entry.path().filename() == "script") continue;
-      fs::create_directory_symlink(entry.path(), folder_ / entry.path().filename().string());
-    }
-    fs::create_directories(folder_ / "script");
-    fs::create_directory_symlink(buildData() / "script" / "bmp", folder_ / "script" / "bmp");
+  QuickStages() : ScriptFolder(false) {
     const std::regex name(R"(script(\d\d)\.sct)");
     std::smatch m;
-    for (const auto& entry : fs::directory_iterator(buildData() / "script")) {
+    for (const auto& entry : std::filesystem::directory_iterator(buildData() / "script")) {
       const std::string file = entry.path().filename().string();
-      if (!std::regex_match(file, m, name)) continue;
-      const fs::path text = folder_ / (entry.path().stem().string() + ".txt");
-      std::ofstream(text) << "map " << std::stoi(m[1]) << "\nend\n";
-      const auto r =
-          runProgram(builtProgram("kestrel-tool"),
-                     {"sct-asm", text.string(), (folder_.path() / "script" / file).string()}, folder_.path());
-      EXPECT_EQ(r.exitCode, 0) << r.err;
+      if (std::regex_match(file, m, name))
+        script(entry.path().stem().string(), "map " + std::to_string(std::stoi(m[1])) + "\nend\n");
     }
   }
-  const std::filesystem::path& path() const { return folder_.path(); }
-
- private:
-  TempFolder folder_;
 };
 
 Dump run(const std::filesystem::path& data, std::vector<std::string> args, const Script& script, TempFolder& scratch) {

@@ -3,6 +3,7 @@
 // read alike by `kestrel-tool save-dump`.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -13,6 +14,7 @@
 #include "support/headless_rig.h"
 #include "support/player_script.h"
 #include "support/run_program.h"
+#include "support/script_folder.h"
 
 namespace kestrel {
 namespace {
@@ -48,11 +50,11 @@ Script& chooseSlot(Script& s, int slot) { return s.clickAt(kRowX, slotY(slot)).w
 
 class SaveRun : public ::testing::Test {
  protected:
-  Dump play(std::vector<std::string> args, const Script& script) {
+  Dump play(std::vector<std::string> args, const Script& script, const std::filesystem::path& data = buildData()) {
     std::ofstream(scratch_ / "input.txt") << script.text();
     std::vector<std::string> all = {"--headless",
                                     "--data",
-                                    buildData().string(),
+                                    data.string(),
                                     "--saves",
                                     saves_.path().string(),
                                     "--seed",
@@ -148,14 +150,47 @@ TEST_F(SaveRun, ABattleSavedThenLoadedAndSavedAgainIsTheSameGame) {
   EXPECT_EQ(five, three) << firstDifferentLine(five, three);
 }
 
+// Stage 1 played into its battle and saved to `slot`.
+Script savedInBattle(int slot) {
+  Script s;
+  for (int t = 0; t < seconds(120); t += seconds(0.5)) s.click().wait(seconds(0.5) - 3);
+  s.wait(seconds(1)).cursorStartsAt(300, 240);
+  openSaveScreen(s, 0);
+  return chooseSlot(s, slot).wait(seconds(1));
+}
+
+// The two ways a running stage loads: the battle menu's load, and the
+// game-over screen's second choice.
+TEST_F(SaveRun, TheBattleMenuAndTheGameOverScreenLoadASavedBattle) {
+  const Dump saved = play({"--play", "1"}, savedInBattle(2));
+  ASSERT_EQ(saved["slots"][1]["stage"], 1);
+
+  Script fromMenu;
+  fromMenu.wait(seconds(5)).click().wait(seconds(3)).click().wait(seconds(1));
+  openSaveScreen(fromMenu, 1);
+  chooseSlot(fromMenu, 2).wait(seconds(2));
+  testing::ScriptFolder data;
+  data.script("script04", "map 4\nparty col=3 row=4 char=0 face=right\ntitle\nbattle 0\nvictory\nrun\nend\n");
+  const Dump menuLoad = play({"--play", "4"}, fromMenu, data.path());
+  const Dump& trail = menuLoad["statesVisited"];
+  EXPECT_NE(std::find(trail.begin(), trail.end(), 4), trail.end()) << trail;
+  EXPECT_EQ(menuLoad["stage"], 1);
+  EXPECT_EQ(heldGame(menuLoad)["party"], heldGame(saved)["party"]);
+
+  // No party: the first phase change loses the stage.
+  data.script("script04", "map 4\ntitle\nbattle 0\nvictory\nrun\nend\n");
+  Script fromGameOver;
+  fromGameOver.wait(seconds(5)).click().wait(seconds(3)).click().wait(seconds(1));
+  testing::endTurn(fromGameOver).wait(seconds(8)).clickAt(140, 105).wait(5);
+  chooseSlot(fromGameOver, 2).wait(seconds(2));
+  const Dump overLoad = play({"--play", "4"}, fromGameOver, data.path());
+  EXPECT_EQ(overLoad["stage"], 1) << overLoad["statesVisited"];
+  EXPECT_EQ(heldGame(overLoad)["party"], heldGame(saved)["party"]);
+}
+
 TEST_F(SaveRun, ADamagedSaveEndsWithItsMessage) {
   // A saved battle cut short: the load refuses it whole.
-  Script first;
-  for (int t = 0; t < seconds(120); t += seconds(0.5)) first.click().wait(seconds(0.5) - 3);
-  first.wait(seconds(1)).cursorStartsAt(300, 240);
-  openSaveScreen(first, 0);
-  chooseSlot(first, 1).wait(seconds(1));
-  play({"--play", "1"}, first);
+  play({"--play", "1"}, savedInBattle(1));
   const auto file = saves_.path() / "KSAVE_01.KSV";
   ASSERT_TRUE(std::filesystem::exists(file));
   std::filesystem::resize_file(file, std::filesystem::file_size(file) - 10);

@@ -15,6 +15,7 @@
 #include "support/headless_rig.h"
 #include "support/player_script.h"
 #include "support/run_program.h"
+#include "support/script_folder.h"
 
 namespace kestrel {
 namespace {
@@ -26,6 +27,7 @@ using testing::endTurn;
 using testing::ProgramResult;
 using testing::runProgram;
 using testing::Script;
+using testing::ScriptFolder;
 using testing::TempFolder;
 
 std::filesystem::path buildData() { return std::filesystem::path(KESTREL_BIN_DIR) / "data"; }
@@ -33,42 +35,6 @@ std::filesystem::path buildData() { return std::filesystem::path(KESTREL_BIN_DIR
 // Frames of 50 ms: ten frames are half a second.
 constexpr int kTick = 50;
 int seconds(double s) { return static_cast<int>(s * 1000 / kTick); }
-
-// The build's data set with a script folder of its own: every forged script
-// is there, and a fixture replaces one.
-class FixtureData {
- public:
-  FixtureData() {
-    namespace fs = std::filesystem;
-    for (const auto& entry : fs::directory_iterator(buildData())) {
-      if (entry.path().filename() == "script") continue;
-      fs::create_directory_symlink(entry.path(), folder_ / entry.path().filename().string());
-    }
-    fs::create_directories(folder_ / "script");
-    for (const auto& entry : fs::directory_iterator(buildData() / "script")) {
-      const fs::path link = folder_.path() / "script" / entry.path().filename();
-      if (entry.is_directory()) {
-        fs::create_directory_symlink(entry.path(), link);
-      } else {
-        fs::create_symlink(entry.path(), link);
-      }
-    }
-  }
-  // Assembles `text` as the script ".\script\NAME.sct".
-  void script(const std::string& name, const std::string& text) {
-    const std::filesystem::path source = folder_ / (name + ".txt");
-    std::ofstream(source) << text;
-    const std::filesystem::path target = folder_.path() / "script" / (name + ".sct");
-    std::filesystem::remove(target);
-    const auto r =
-        runProgram(builtProgram("kestrel-tool"), {"sct-asm", source.string(), target.string()}, folder_.path());
-    ASSERT_EQ(r.exitCode, 0) << r.err;
-  }
-  const std::filesystem::path& path() const { return folder_.path(); }
-
- private:
-  TempFolder folder_;
-};
 
 struct StoryRunResult {
   ProgramResult result;
@@ -154,7 +120,7 @@ TEST(StoryRun, NewGamePlaysStageOneIntoItsBattle) {
 }
 
 TEST(StoryRun, TheTitleCardShowsAndAClickStartsTheBattle) {
-  FixtureData data;
+  ScriptFolder data;
   data.script("script01", std::string(kOneHero) + kBattleAndVictory);
   Script s;
   s.wait(seconds(1)).shot("strips.png").wait(seconds(4)).shot("card.png").click().wait(seconds(3)).shot("battle.png");
@@ -168,7 +134,7 @@ TEST(StoryRun, TheTitleCardShowsAndAClickStartsTheBattle) {
 }
 
 TEST(StoryRun, AWonBattleGoesToItsVictorySectionAndTheNextStage) {
-  FixtureData data;
+  ScriptFolder data;
   data.script("script01", std::string(kOneHero) + kBattleAndVictory);
   Script s;
   intoBattle(s);
@@ -187,7 +153,7 @@ TEST(StoryRun, AWonBattleGoesToItsVictorySectionAndTheNextStage) {
 }
 
 TEST(StoryRun, VillagersWhoEscapeWinTheOtherSectionWithTheBonus) {
-  FixtureData data;
+  ScriptFolder data;
   // Four villagers a step from their exits; the enemy stands far off.
   std::string text = kOneHero;
   for (int i = 0; i < 4; ++i) {
@@ -223,7 +189,7 @@ class LostBattle : public ::testing::Test {
     s.wait(seconds(8)).shot("gameover.png").clickAt(x, y).wait(seconds(2));
     return play({"--play", "1"}, s, data_.path());
   }
-  FixtureData data_;
+  ScriptFolder data_;
 };
 
 TEST_F(LostBattle, NewGameStartsStageOneAgain) {
@@ -249,7 +215,7 @@ TEST_F(LostBattle, QuitEndsTheGameAndAClickBesideTheChoicesDoesNothing) {
 }
 
 TEST(StoryRun, TheChoicesSecondAnswerSendsStageTwentyThreeDownItsSecondBranch) {
-  FixtureData data;
+  ScriptFolder data;
   data.script("script23", std::string(kOneHero) + "run\n" +
                               "say choice speaker=0 expr=0 \"\xea\xb0\x80\xec\x9e\x90^?^\xeb\x82\xa8\xec\x9e\x90\"\n" +
                               kBattleAndVictory);

@@ -4,6 +4,7 @@
 
 #include "app/battle_dump.h"
 #include "app/story_dump.h"
+#include "battle/battle_shared.h"
 #include "battle/script_link.h"
 #include "campaign/market.h"
 #include "campaign/world_map.h"
@@ -65,6 +66,10 @@ nlohmann::ordered_json stateDumpJson() {
   j["treasures"] = game.treasures;
   j["party"] = partyDumpJson();
   j["slots"] = slotsDumpJson();
+  j["options"] = {{"music", battleSettings.music},
+                  {"soundEffects", battleSettings.soundEffects},
+                  {"fastScroll", battleSettings.fastScroll},
+                  {"directDrawing", battleSettings.directDrawing}};
   j["worldPosition"] = {worldPosition.partyX, worldPosition.partyY};
   if (game.market) j["camp"] = campDumpJson(*game.market);
   if (game.worldMap) j["worldMap"] = worldMapDumpJson(*game.worldMap);

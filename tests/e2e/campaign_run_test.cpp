@@ -109,6 +109,20 @@ std::vector<std::pair<int, int>> shownTrail(const Dump& d) {
   return trail;
 }
 
+// The last real point of the last journey among `stages`: where the party
+// stands once they are played.
+Dump lastJourneyEnd(const std::vector<int>& stages) {
+  Dump end = Dump::array({0, 0});
+  for (int s : stages) {
+    const RouteRecord& r = routeOf(s);
+    if (r.pointCount == kRouteToggle || r.pointCount == 0) continue;
+    for (int i = 0; i < r.pointCount; ++i)
+      if (r.x[static_cast<std::size_t>(i)] != kRouteToggle)
+        end = Dump::array({r.x[static_cast<std::size_t>(i)], r.y[static_cast<std::size_t>(i)]});
+  }
+  return end;
+}
+
 TEST(CampaignRun, NewGameGoesThroughEveryCampAndMapToTheEnding) {
   QuickStages data;
   TempFolder scratch;
@@ -118,6 +132,7 @@ TEST(CampaignRun, NewGameGoesThroughEveryCampAndMapToTheEnding) {
   const Dump& states = d["statesVisited"];
   EXPECT_NE(std::find(states.begin(), states.end(), 11), states.end()) << "the ending: " << states;
   EXPECT_EQ(shownTrail(d), expectedTrail(stagesFrom(1)));
+  EXPECT_EQ(d["worldPosition"], lastJourneyEnd(stagesFrom(1))) << "the party stands where its last journey ended";
 }
 
 TEST(CampaignRun, FromTheCampOfStageFiftyNineTheSecondStoryEnds) {

@@ -116,19 +116,21 @@ Dump heldGame(const Dump& d) {
   held["camera"] = d["battle"]["camera"];
   held["turn"] = d["battle"]["turn"];
   held["worldPosition"] = d["worldPosition"];
+  held["options"] = d["options"];
   held["stage"] = d["stage"];
   return held;
 }
 
 TEST_F(SaveRun, ABattleSavedThenLoadedAndSavedAgainIsTheSameGame) {
-  // Stage 1 from its script into its battle, then saved to slot 3.
-  // The battle's cursor stays where it starts: the clicks move nothing.
+  // New game, stage 1's world map and script into its battle, then saved to
+  // slot 3. The battle's cursor stays where it starts: the clicks move nothing.
   Script first;
+  first.wait(1).to(320 - 200, 240 + 20).click().wait(5).cursorStartsAt(300, 240);
   for (int t = 0; t < seconds(120); t += seconds(0.5)) first.click().wait(seconds(0.5) - 3);
-  first.wait(seconds(1)).cursorStartsAt(300, 240);
+  first.wait(seconds(1));
   openSaveScreen(first, 0);
   chooseSlot(first, 3).wait(seconds(1));
-  const Dump saved = play({"--play", "1"}, first);
+  const Dump saved = play({"--skip-opening"}, first);
   ASSERT_EQ(saved["story"]["runner"]["state"], 23) << "saved in the battle";
   EXPECT_EQ(saved["slots"][2]["stage"], 1) << saved["slots"];
   ASSERT_TRUE(std::filesystem::exists(saves_.path() / "KSAVE_03.KSV"));

@@ -113,23 +113,12 @@ TEST_F(TitleRun, DumpHasEveryFieldInItsPlace) {
   ASSERT_EQ(r.exitCode, 0) << r.err;
   Dump d = dump();
   testing::expectFields(d, {
-                               {"state", "number"},
-                               {"statesVisited", "array"},
-                               {"stagesVisited", "array"},
-                               {"stage", "number"},
-                               {"nextStage", "number"},
-                               {"stageOverride", "number"},
-                               {"stagesEntered", "number"},
-                               {"lateStory", "boolean"},
-                               {"frameDeltaMs", "number"},
-                               {"musicTrack", "number"},
-                               {"musicElapsedMs", "number"},
-                               {"treasures", "array"},
-                               {"party", "object"},
-                               {"slots", "array"},
-                               {"worldPosition", "array"},
-                               {"frames", "number"},
-                               {"exitCode", "number"},
+                               {"state", "number"},         {"statesVisited", "array"},   {"stagesVisited", "array"},
+                               {"stage", "number"},         {"nextStage", "number"},      {"stageOverride", "number"},
+                               {"stagesEntered", "number"}, {"lateStory", "boolean"},     {"frameDeltaMs", "number"},
+                               {"musicTrack", "number"},    {"musicElapsedMs", "number"}, {"treasures", "array"},
+                               {"party", "object"},         {"slots", "array"},           {"options", "object"},
+                               {"worldPosition", "array"},  {"frames", "number"},         {"exitCode", "number"},
                                {"exitReason", "string"},
                            });
   EXPECT_EQ(d["treasures"].size(), 16u) << d;

@@ -11,6 +11,7 @@
 
 #include "battle/dialogue/dialogue_rig.h"
 #include "platform/png_image.h"
+#include "support/golden_png.h"
 
 namespace kestrel::testing {
 namespace {
@@ -43,21 +44,8 @@ TEST_P(DialogueGolden, MatchesItsPicture) {
   d.menu.scene->frameDeltaMs = 340;  // the click mark's fourth frame
   const RgbImage drawn = imageOf(d.drawAlone());
 
-  const auto golden =
-      std::filesystem::path(KESTREL_SOURCE_DIR) / "tests/battle/dialogue/golden" / (std::string(c.name) + ".png");
-  if (std::getenv("KESTREL_UPDATE_GOLDEN")) {
-    const auto written = writePng(golden, drawn);
-    ASSERT_TRUE(written) << written.error().reason;
-  }
-  const auto expected = readPng(golden);
-  ASSERT_TRUE(expected) << expected.error().reason;
-  ASSERT_EQ(expected->width, drawn.width);
-  ASSERT_EQ(expected->height, drawn.height);
-  int differing = 0;
-  for (int y = 0; y < drawn.height; ++y)
-    for (int x = 0; x < drawn.width; ++x)
-      if (!std::equal(drawn.pixel(x, y), drawn.pixel(x, y) + 3, expected->pixel(x, y))) ++differing;
-  EXPECT_EQ(differing, 0) << "pixels differ from " << golden;
+  testing::expectGoldenPng(drawn, std::filesystem::path(KESTREL_SOURCE_DIR) / "tests/battle/dialogue/golden" /
+                                      (std::string(c.name) + ".png"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, DialogueGolden, ::testing::ValuesIn(kGoldenCases),

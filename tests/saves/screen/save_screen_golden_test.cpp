@@ -11,6 +11,7 @@
 
 #include "platform/png_image.h"
 #include "saves/screen/save_screen_rig.h"
+#include "support/golden_png.h"
 
 namespace kestrel::testing {
 namespace {
@@ -57,21 +58,8 @@ TEST_P(SaveScreenGolden, MatchesItsPicture) {
   s.frame(c.cursorX, c.cursorY);
   const RgbImage drawn = coveredPart(s.target);
 
-  const auto golden =
-      std::filesystem::path(KESTREL_SOURCE_DIR) / "tests/saves/screen/golden" / (std::string(c.name) + ".png");
-  if (std::getenv("KESTREL_UPDATE_GOLDEN")) {
-    const auto written = writePng(golden, drawn);
-    ASSERT_TRUE(written) << written.error().reason;
-  }
-  const auto expected = readPng(golden);
-  ASSERT_TRUE(expected) << expected.error().reason;
-  ASSERT_EQ(expected->width, drawn.width);
-  ASSERT_EQ(expected->height, drawn.height);
-  int differing = 0;
-  for (int y = 0; y < drawn.height; ++y)
-    for (int x = 0; x < drawn.width; ++x)
-      if (!std::equal(drawn.pixel(x, y), drawn.pixel(x, y) + 3, expected->pixel(x, y))) ++differing;
-  EXPECT_EQ(differing, 0) << "pixels differ from " << golden;
+  testing::expectGoldenPng(
+      drawn, std::filesystem::path(KESTREL_SOURCE_DIR) / "tests/saves/screen/golden" / (std::string(c.name) + ".png"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, SaveScreenGolden, ::testing::ValuesIn(kCases),

@@ -104,7 +104,7 @@ Json storyDumpJson(const ScriptRunner& runner) {
   j["stageOverride"] = story.stageOverride;
   j["lateStory"] = story.lateStory;
   j["transition"] = transitionJson();
-  auto& scene = const_cast<ScriptRunner&>(runner).scene();
+  const BattleScene& scene = runner.scene();
   if (scene.dialogue) j["dialogue"] = dialogueJson(*scene.dialogue);
   if (scene.scriptSprites) j["actors"] = actorsJson(*scene.scriptSprites);
   return j;

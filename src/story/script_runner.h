@@ -44,6 +44,7 @@ class ScriptRunner : public ScriptLink {
   void switchToChoiceScript(int choice) override;
 
   BattleScene& scene() { return *scene_; }
+  const BattleScene& scene() const { return *scene_; }
 
   int blocked = 0;  // 1 while a dialogue or a timed wait holds the run state
   std::unique_ptr<ScriptReader> reader;

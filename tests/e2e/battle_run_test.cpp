@@ -36,9 +36,6 @@ using testing::Script;
 using testing::submenuY;
 using testing::TempFolder;
 
-// The build's own free data set, complete.
-std::filesystem::path buildData() { return std::filesystem::path(KESTREL_BIN_DIR) / "data"; }
-
 // Screen points of a stage-9 cell at camera (0, 0): a unit is picked near
 // its body, a cell is clicked at its middle.
 int cellX(int column) { return 56 * column + 28; }
@@ -56,7 +53,8 @@ struct Run {
 };
 
 std::unique_ptr<Run> play(const std::vector<std::string>& units, const Script& script,
-                          const std::filesystem::path& data = buildData(), const std::string& stage = "9") {
+                          const std::filesystem::path& data = testing::buildDataFolder(),
+                          const std::string& stage = "9") {
   auto run = std::make_unique<Run>();
   std::ofstream(run->folder / "input.txt") << script.text();
   std::vector<std::string> args = {"--headless",
@@ -333,12 +331,12 @@ TEST(BattleRun, TheQuitDialogEndsTheBattleAtTheTitle) {
 TEST(BattleRun, AMissingCursorIsFatalAndABadPlacementIsRefused) {
   // A copy of the data set without the cursor: every other folder linked.
   TempFolder data;
-  for (const auto& entry : std::filesystem::directory_iterator(buildData())) {
+  for (const auto& entry : std::filesystem::directory_iterator(testing::buildDataFolder())) {
     if (entry.path().filename() != "spr")
       std::filesystem::create_directory_symlink(entry.path(), data / entry.path().filename().string());
   }
   std::filesystem::create_directory(data / "spr");
-  for (const auto& entry : std::filesystem::directory_iterator(buildData() / "spr"))
+  for (const auto& entry : std::filesystem::directory_iterator(testing::buildDataFolder() / "spr"))
     if (entry.path().filename() != "cursor.pxr")
       std::filesystem::copy_file(entry.path(), data / "spr" / entry.path().filename());
   auto r = play({"--party", "0,6,4,4"}, Script{}, data.path());
@@ -414,7 +412,7 @@ TEST(BattleRun, ASkirmishOfFourModesOverThreeTurns) {
     args.push_back("--enemy");
     args.push_back(enemy);
   }
-  auto r = play(args, s, buildData(), "28");
+  auto r = play(args, s, testing::buildDataFolder(), "28");
   ASSERT_EQ(r->result.exitCode, 0) << r->result.err;
   const Dump& b = r->dump["battle"];
   EXPECT_EQ(b["turn"], 4);

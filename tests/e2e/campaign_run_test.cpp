@@ -30,15 +30,13 @@ using testing::runProgram;
 using testing::Script;
 using testing::TempFolder;
 
-std::filesystem::path buildData() { return std::filesystem::path(KESTREL_BIN_DIR) / "data"; }
-
 // The build's data set whose every stage script loads its map and ends.
 class QuickStages : public testing::ScriptFolder {
  public:
   QuickStages() : ScriptFolder(false) {
     const std::regex name(R"(script(\d\d)\.sct)");
     std::smatch m;
-    for (const auto& entry : std::filesystem::directory_iterator(buildData() / "script")) {
+    for (const auto& entry : std::filesystem::directory_iterator(testing::buildDataFolder() / "script")) {
       const std::string file = entry.path().filename().string();
       if (std::regex_match(file, m, name))
         script(entry.path().stem().string(), "map " + std::to_string(std::stoi(m[1])) + "\nend\n");
@@ -148,12 +146,12 @@ TEST(CampaignRun, TheCampAndTheWorldMapAsPictures) {
   TempFolder scratch;
   Script s;
   s.wait(60).shot("camp7.png");
-  Dump d = run(buildData(), {"--camp", "7"}, s, scratch);
+  Dump d = run(testing::buildDataFolder(), {"--camp", "7"}, s, scratch);
   EXPECT_EQ(d["state"], 9) << d["statesVisited"];
   EXPECT_EQ(d["camp"]["campNumber"], 0);
   Script w;
   w.wait(60).shot("world36.png");
-  d = run(buildData(), {"--world", "36"}, w, scratch);
+  d = run(testing::buildDataFolder(), {"--world", "36"}, w, scratch);
   EXPECT_EQ(d["state"], 5) << d["statesVisited"];
   for (const char* shot : {"camp7.png", "world36.png"}) EXPECT_GT(std::filesystem::file_size(scratch / shot), 1000u);
 }

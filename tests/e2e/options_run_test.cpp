@@ -93,9 +93,9 @@ TEST(OptionsRun, NumbersAreDecimal) {
   std::optional<int> width1;
   for (const char* scale : {"1", "010"}) {
     const auto png = data / (std::string("scale") + scale + ".png");
-    const auto r = runProgram(builtProgram("kestrel-tool"),
-                              {"text", "Ab", png.string(), "--data", data.path().string(), "--scale", scale},
-                              data.path());
+    const auto r =
+        runProgram(builtProgram("kestrel-tool"),
+                   {"text", "Ab", png.string(), "--data", data.path().string(), "--scale", scale}, data.path());
     ASSERT_EQ(r.exitCode, 0) << scale << ": " << r.err;
     const auto image = readPng(png);
     ASSERT_TRUE(image) << image.error().reason;
@@ -112,8 +112,8 @@ struct SettingsRow {
   std::string file;               // the settings file: "DATA" is the forged data set, "MISSING" a folder that is not
   std::vector<std::string> args;  // after --headless --input SCRIPT --shot SHOTS; "DATA" and "MISSING" as above
   int exitCode;
-  bool shot;                      // the script's shot at frame 3 was taken
-  const char* error;              // what standard error names
+  bool shot;          // the script's shot at frame 3 was taken
+  const char* error;  // what standard error names
 };
 
 class SettingsRun : public ::testing::Test {
@@ -122,7 +122,6 @@ class SettingsRun : public ::testing::Test {
   static void TearDownTestSuite() { data_.reset(); }
   static inline std::unique_ptr<TempFolder> data_;
 };
-
 
 // The names a row writes for the forged data set and for a folder that is
 // not there.
@@ -142,7 +141,12 @@ TEST_F(SettingsRun, FileLinesReachTheOptionsAndTheCommandLineWins) {
   // while the build's own set, the default, would play.
   const SettingsRow rows[] = {
       {"a folder", Where::ConfigHome, "# my settings\n\ndata = DATA  # here\n", {}, 0, true, nullptr},
-      {"the file's folder without one on the command line", Where::ConfigHome, "data = MISSING\n", {}, 1, false,
+      {"the file's folder without one on the command line",
+       Where::ConfigHome,
+       "data = MISSING\n",
+       {},
+       1,
+       false,
        nullptr},
       {"the command line's folder", Where::ConfigHome, "data = MISSING\n", {"--data", "DATA"}, 0, true, nullptr},
       {"the command line's folder after =", Where::ConfigHome, "data = MISSING\n", {"--data=DATA"}, 0, true, nullptr},
@@ -150,13 +154,28 @@ TEST_F(SettingsRun, FileLinesReachTheOptionsAndTheCommandLineWins) {
       {"the home in a folder", Where::ConfigHome, "data = ~/forged\n", {}, 0, true, nullptr},
       {"the file under HOME without XDG_CONFIG_HOME", Where::HomeConfig, "data = MISSING\n", {}, 1, false, nullptr},
       {"no file, no settings", Where::Nowhere, "", {"--data", "DATA"}, 0, true, nullptr},
-      {"a line without =", Where::ConfigHome, "data = DATA\nfullscreen\n", {}, 2, false,
+      {"a line without =",
+       Where::ConfigHome,
+       "data = DATA\nfullscreen\n",
+       {},
+       2,
+       false,
        "kestrel.cfg:2: expected key = value"},
       {"an unknown key", Where::ConfigHome, "frobnicate = 1\n", {}, 2, false, "--frobnicate"},
       {"a bad value", Where::ConfigHome, "data = DATA\nscale = 9\n", {}, 2, false, "kestrel.cfg:2: --scale"},
-      {"a developer's option", Where::ConfigHome, "data = DATA\nstage = 23\n", {}, 2, false,
+      {"a developer's option",
+       Where::ConfigHome,
+       "data = DATA\nstage = 23\n",
+       {},
+       2,
+       false,
        "kestrel.cfg:2: stage is a developer option"},
-      {"help = no prints no help", Where::ConfigHome, "help = no\n", {}, 2, false,
+      {"help = no prints no help",
+       Where::ConfigHome,
+       "help = no\n",
+       {},
+       2,
+       false,
        "kestrel.cfg:1: help is a developer option"},
   };
   for (const SettingsRow& row : rows) {
@@ -195,9 +214,8 @@ TEST_F(SettingsRun, AFifoOrAFolderAsTheFileIsAReason) {
     const auto file = config / "kestrel" / "kestrel.cfg";
     if (fifo) ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
     else std::filesystem::create_directory(file);
-    const auto r =
-        runProgram(builtProgram("kestrel"), {"--headless", "--data", data_->path().string(), "--frames", "5"},
-                   config.path());
+    const auto r = runProgram(builtProgram("kestrel"),
+                              {"--headless", "--data", data_->path().string(), "--frames", "5"}, config.path());
     EXPECT_EQ(r.exitCode, 2) << r.err;
     EXPECT_NE(r.err.find(file.string() + (fifo ? ": is a FIFO" : ": is a folder")), std::string::npos) << r.err;
   }

@@ -31,8 +31,6 @@ using testing::Script;
 using testing::submenuY;
 using testing::TempFolder;
 
-std::filesystem::path buildData() { return std::filesystem::path(KESTREL_BIN_DIR) / "data"; }
-
 constexpr int kTick = 50;
 int seconds(double s) { return static_cast<int>(s * 1000 / kTick); }
 
@@ -50,7 +48,8 @@ Script& chooseSlot(Script& s, int slot) { return s.clickAt(kRowX, slotY(slot)).w
 
 class SaveRun : public ::testing::Test {
  protected:
-  Dump play(std::vector<std::string> args, const Script& script, const std::filesystem::path& data = buildData()) {
+  Dump play(std::vector<std::string> args, const Script& script,
+            const std::filesystem::path& data = testing::buildDataFolder()) {
     std::ofstream(scratch_ / "input.txt") << script.text();
     std::vector<std::string> all = {"--headless",
                                     "--data",
@@ -126,7 +125,7 @@ TEST_F(SaveRun, ABattleSavedThenLoadedAndSavedAgainIsTheSameGame) {
   // slot 3. The battle's cursor stays where it starts: the clicks move nothing.
   Script first;
   first.wait(1).to(320 - 200, 240 + 20).click().wait(5).cursorStartsAt(300, 240);
-  for (int t = 0; t < seconds(120); t += seconds(0.5)) first.click().wait(seconds(0.5) - 3);
+  first.clickEvery(seconds(0.5), seconds(120));
   first.wait(seconds(1));
   openSaveScreen(first, 0);
   chooseSlot(first, 3).wait(seconds(1));
@@ -155,7 +154,7 @@ TEST_F(SaveRun, ABattleSavedThenLoadedAndSavedAgainIsTheSameGame) {
 // Stage 1 played into its battle and saved to `slot`.
 Script savedInBattle(int slot) {
   Script s;
-  for (int t = 0; t < seconds(120); t += seconds(0.5)) s.click().wait(seconds(0.5) - 3);
+  s.clickEvery(seconds(0.5), seconds(120));
   s.wait(seconds(1)).cursorStartsAt(300, 240);
   openSaveScreen(s, 0);
   return chooseSlot(s, slot).wait(seconds(1));
@@ -201,11 +200,11 @@ TEST_F(SaveRun, ADamagedSaveEndsWithItsMessage) {
   s.wait(1).to(320 - 200, 240 + 80).click().wait(5);
   chooseSlot(s, 1).wait(seconds(1));
   std::ofstream(scratch_ / "input.txt") << s.text();
-  const auto r =
-      runProgram(builtProgram("kestrel"),
-                 {"--headless", "--data", buildData().string(), "--saves", saves_.path().string(), "--skip-opening",
-                  "--frames", std::to_string(s.frames()), "--input", (scratch_ / "input.txt").string()},
-                 scratch_.path());
+  const auto r = runProgram(
+      builtProgram("kestrel"),
+      {"--headless", "--data", testing::buildDataFolder().string(), "--saves", saves_.path().string(), "--skip-opening",
+       "--frames", std::to_string(s.frames()), "--input", (scratch_ / "input.txt").string()},
+      scratch_.path());
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_NE(r.err.find("세이브화일이 훼손되었습니다."), std::string::npos) << r.err;
 }

@@ -37,7 +37,6 @@ class ShotRun : public ::testing::Test {
   TempFolder scratch;
 };
 
-
 TEST_F(ShotRun, AMissingFolderIsMade) {
   for (const char* program : {"kestrel", "kestrel-launcher"}) {
     SCOPED_TRACE(program);

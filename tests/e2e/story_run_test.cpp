@@ -30,8 +30,6 @@ using testing::Script;
 using testing::ScriptFolder;
 using testing::TempFolder;
 
-std::filesystem::path buildData() { return std::filesystem::path(KESTREL_BIN_DIR) / "data"; }
-
 // Frames of 50 ms: ten frames are half a second.
 constexpr int kTick = 50;
 int seconds(double s) { return static_cast<int>(s * 1000 / kTick); }
@@ -43,7 +41,7 @@ struct StoryRunResult {
 };
 
 std::unique_ptr<StoryRunResult> play(std::vector<std::string> args, const Script& script,
-                                     const std::filesystem::path& data = buildData()) {
+                                     const std::filesystem::path& data = testing::buildDataFolder()) {
   auto run = std::make_unique<StoryRunResult>();
   std::ofstream(run->folder / "input.txt") << script.text();
   std::vector<std::string> all = {"--headless",
@@ -71,7 +69,7 @@ std::unique_ptr<StoryRunResult> play(std::vector<std::string> args, const Script
 // `duration` seconds: every box is read, the title card and the banner go.
 Script clickThrough(double duration, Script s = {}) {
   s.to(600, 30);
-  for (int t = 0; t < seconds(duration); t += seconds(0.5)) s.click().wait(seconds(0.5) - 3);
+  s.clickEvery(seconds(0.5), seconds(duration));
   return s;
 }
 
@@ -279,7 +277,7 @@ std::vector<int> forgedStages() {
   std::vector<int> stages;
   const std::regex name(R"(script(\d\d)\.sct)");
   std::smatch m;
-  for (const auto& entry : std::filesystem::directory_iterator(buildData() / "script")) {
+  for (const auto& entry : std::filesystem::directory_iterator(testing::buildDataFolder() / "script")) {
     const std::string file = entry.path().filename().string();
     if (std::regex_match(file, m, name)) stages.push_back(std::stoi(m[1]));
   }

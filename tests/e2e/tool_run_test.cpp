@@ -43,10 +43,9 @@ TEST(ToolRun, BadFilesExitWithOne) {
   testing::TempFolder dir;
   std::ofstream(dir / "junk.pxr") << "not a picture";
   const auto tool = builtProgram("kestrel-tool");
-  for (const std::vector<std::string>& args :
-       {std::vector<std::string>{"pxr-info", (dir / "junk.pxr").string()},
-        {"pxr2png", (dir / "junk.pxr").string(), (dir / "x.png").string()},
-        {"png2pxr", (dir / "junk.pxr").string(), (dir / "x.pxr").string()}}) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"pxr-info", (dir / "junk.pxr").string()},
+                                               {"pxr2png", (dir / "junk.pxr").string(), (dir / "x.png").string()},
+                                               {"png2pxr", (dir / "junk.pxr").string(), (dir / "x.pxr").string()}}) {
     const auto r = runProgram(tool, args, dir.path());
     EXPECT_EQ(r.exitCode, 1) << args[0];
     EXPECT_FALSE(r.err.empty()) << args[0];

@@ -29,6 +29,12 @@ class Script {
     return wait(2);
   }
   Script& clickAt(int x, int y) { return to(x, y).click(); }
+  // A click every `every` frames (at least 3) for `frames` frames: a player
+  // reading every box and going on.
+  Script& clickEvery(int every, int frames) {
+    for (int t = 0; t < frames; t += every) click().wait(every - 3);
+    return *this;
+  }
   // The cursor pushed as far right and down as its screen lets it go,
   // wherever it was (the camp's stops on its leave button).
   Script& toCorner() {

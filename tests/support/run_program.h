@@ -2,9 +2,9 @@
 
 // Runs one of the built programs as a user would, for end-to-end tests.
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -59,5 +59,8 @@ inline ProgramResult runProgram(const std::filesystem::path& program, const std:
 }
 
 inline std::filesystem::path builtProgram(const char* name) { return std::filesystem::path(KESTREL_BIN_DIR) / name; }
+
+// The build's own free data set, complete.
+inline std::filesystem::path buildDataFolder() { return std::filesystem::path(KESTREL_BIN_DIR) / "data"; }
 
 }  // namespace kestrel::testing

@@ -15,8 +15,6 @@
 
 namespace kestrel::testing {
 
-inline std::filesystem::path buildDataFolder() { return std::filesystem::path(KESTREL_BIN_DIR) / "data"; }
-
 class ScriptFolder {
  public:
   // With `forgedScripts`, every forged script is there until a fixture
